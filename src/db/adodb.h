@@ -1,0 +1,42 @@
+#pragma once
+// The head-office connection and the shared record operations on it.
+#include <QString>
+#include <memory>
+
+#include "db/connection.h"
+
+// The head-office connection, open for the whole run, and the store connection of the
+// operation under way (at most one open at a time). Null when not open.
+Connection* HQConnection();
+void SetHQConnection(std::unique_ptr<Connection> c);
+Connection* StoreConnection();
+void CloseStoreConnection();
+
+// Settings-store application name of the suite's connection settings, and the key with which
+// Encrypt scrambles the stored database passwords.
+extern const QString ConnSettingsName;
+
+// Opens HQConnection from the settings (or, in a development run, the INI key GCNT).
+// On failure shows its message and returns false; the caller ends the program.
+bool basADODB_InitGCNT(const QString& apid = QString(), const QString& commandTimeout = QString());
+
+// Opens a connection with a 9-second log-in time-out and up to 3 retries.
+// Returns null after the fourth failed attempt (logged quietly as "ConnectADO:" & string).
+std::unique_ptr<Connection> ConnectADO(const QString& connStr, int commandTimeoutSec = 0);
+
+// The kind key of a connection: "POSTGRE" when the string names PostgreSQL, else the first
+// seven characters of the provider name, upper-cased.
+QString DBKindKey(const Connection& c);
+// Sets DBKind, NowSQL, DateQuote and IdentitySQL of App() from the connection (default
+// HQConnection) or from an explicitly given kind key.
+void basADODB_SetDBType(Connection* c = nullptr, const QString& kindKey = QString());
+
+bool getParamValue(const QString& paramId, QString& value);
+bool SetParamValue(const QString& paramId, const QString& value);
+void WriteAPLog(const QString& progId, const QString& actionId, const QString& logMsg,
+                const QString& remark = QString(), bool hasRemark = false);
+bool DelByRNo(const QString& table, long long rno);
+bool fdZRX_ConnetStoreDB(const QString& storeId, QString& failText,
+                         const QString& compNo = QString());
+
+QString Encrypt(const QString& text, const QString& key);

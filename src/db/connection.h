@@ -1,0 +1,52 @@
+#pragma once
+// One database connection over a connection string in its stored form:
+// name=value pairs separated by ";" (Provider, Data Source, Initial Catalog, User ID, Password...).
+//   Provider=PostgreSQL...   -> QPSQL (Data Source = host or socket folder, Port, Initial Catalog)
+//   Provider=MSDASQL...      -> QODBC (the remaining pairs form the ODBC connection string)
+//   Provider=SQLOLEDB...     -> QODBC through FreeTDS (SQL Server)
+//   Provider=SQLite          -> QSQLITE (Data Source = a file; a bare name is DAT/name.db)
+// Errors never throw: a failed statement sets Err() and returns a closed record set or -1.
+#include <QSqlDatabase>
+#include <QString>
+#include <memory>
+
+#include "db/recordset.h"
+
+class Connection {
+ public:
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // One open attempt with the given log-in time-out; commandTimeout 0 means no limit.
+  // Returns null on failure with Err() set.
+  static std::unique_ptr<Connection> open(const QString& connStr, int loginTimeoutSec = 9,
+                                          int commandTimeoutSec = 0);
+
+  RecordSet query(const QString& sql);  // closed set on failure
+  long long exec(const QString& sql);   // rows affected, -1 on failure
+  bool begin();
+  bool commit();
+  bool rollback();
+
+  bool isOpen() const;
+  void close();
+  QString connectionString() const { return connStr_; }
+  QString providerName() const { return provider_; }
+  QString dataSource() const { return dataSource_; }
+  QString driverName() const;  // QPSQL, QODBC, QSQLITE
+  QSqlDatabase& db() { return db_; }
+
+ private:
+  Connection() = default;
+  QString adaptSql(const QString& sql) const;
+
+  QString connStr_;
+  QString provider_;
+  QString dataSource_;
+  QString name_;
+  QSqlDatabase db_;
+};
+
+// Reads one setting of a connection string (case-insensitive name); "" when missing.
+QString ConnStrValue(const QString& connStr, const QString& name);
