@@ -2,6 +2,7 @@
 // The head-office connection and the shared record operations on it.
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "db/connection.h"
 
@@ -31,10 +32,13 @@ QString DBKindKey(const Connection& c);
 // HQConnection) or from an explicitly given kind key.
 void basADODB_SetDBType(Connection* c = nullptr, const QString& kindKey = QString());
 
+// True when statements take their PostgreSQL text (PostgreSQL and the embedded SQLite).
+bool UsesPgText();
+
 bool getParamValue(const QString& paramId, QString& value);
 bool SetParamValue(const QString& paramId, const QString& value);
 void WriteAPLog(const QString& progId, const QString& actionId, const QString& logMsg,
-                const QString& remark = QString(), bool hasRemark = false);
+                const std::optional<QString>& remark = std::nullopt);
 bool DelByRNo(const QString& table, long long rno);
 bool fdZRX_ConnetStoreDB(const QString& storeId, QString& failText,
                          const QString& compNo = QString());

@@ -140,6 +140,15 @@ QString ConnStrValue(const QString& connStr, const QString& name) {
   return {};
 }
 
+QString MaskPassword(const QString& connStr) {
+  static const QRegularExpression pwd(
+      QStringLiteral("((?:^|;)\\s*(?:[^;=]*\\bPassword|PWD)\\s*=)[^;]*"),
+      QRegularExpression::CaseInsensitiveOption);
+  QString out = connStr;
+  out.replace(pwd, QStringLiteral("\\1****"));
+  return out;
+}
+
 Connection::~Connection() { close(); }
 
 std::unique_ptr<Connection> Connection::open(const QString& connStr, int loginTimeoutSec,

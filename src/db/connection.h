@@ -50,3 +50,5 @@ class Connection {
 
 // Reads one setting of a connection string (case-insensitive name); "" when missing.
 QString ConnStrValue(const QString& connStr, const QString& name);
+// The connection string with every password value replaced by "****", for messages and logs.
+QString MaskPassword(const QString& connStr);

@@ -1,0 +1,10 @@
+#pragma once
+// The run log and plain text appends.
+#include <QString>
+
+// Appends the text and CR LF to the file, creating it when missing (UTF-8).
+// A failure is logged as "WriteTEXT"; returns false then.
+bool WriteTEXT(const QString& text, const QString& path);
+// Appends "YYYY-MM-DD HH:MM:SS => " & text & CR LF to the run log (default LogFile).
+// A failure is logged quietly as "WriteLog" and the line is lost.
+void WriteLog(const QString& text, const QString& path = QString());

@@ -1,0 +1,261 @@
+#include "db/adodb.h"
+
+#include <QThread>
+
+#include "app/app_settings.h"
+#include "common/err.h"
+#include "common/errlog.h"
+#include "common/logs.h"
+#include "common/prompts.h"
+#include "common/quote.h"
+#include "common/settings_store.h"
+#include "common/system_info.h"
+
+const QString ConnSettingsName = QStringLiteral("QJVCNT");
+
+namespace {
+std::unique_ptr<Connection> gHQ;
+std::unique_ptr<Connection> gStore;
+}  // namespace
+
+Connection* HQConnection() { return gHQ.get(); }
+void SetHQConnection(std::unique_ptr<Connection> c) { gHQ = std::move(c); }
+Connection* StoreConnection() { return gStore.get(); }
+void CloseStoreConnection() { gStore.reset(); }
+
+std::unique_ptr<Connection> ConnectADO(const QString& connStr, int commandTimeoutSec) {
+  int retries = 0;
+  for (;;) {
+    auto c = Connection::open(connStr, 9, commandTimeoutSec);
+    if (c) return c;
+    if (retries >= 3) break;
+    ++retries;
+    WriteLog(QStringLiteral("Retry count = %1").arg(retries));
+    QThread::msleep(1000);
+  }
+  // The record names the connection, never its password.
+  LogErrorQuiet(QStringLiteral("ConnectADO:") + MaskPassword(connStr));
+  return nullptr;
+}
+
+bool basADODB_InitGCNT(const QString& apid, const QString& commandTimeout) {
+  if (IsDevelopmentRun()) {
+    const QString cnt = ReadIni(App().IniFile, QStringLiteral("PARAM"), QStringLiteral("GCNT"));
+    auto c = ConnectADO(cnt);
+    if (!c) {
+      MsgBox(QStringLiteral("連線失敗!\r\n") + MaskPassword(cnt));
+      return false;
+    }
+    SetHQConnection(std::move(c));
+    basADODB_SetDBType();
+    App().APID = QStringLiteral("QJ");
+    return true;
+  }
+
+  App().APID = apid.isEmpty() ? ReadSetting(QStringLiteral("SYS"), QStringLiteral("ID"),
+                                            QStringLiteral("APID"))
+                              : apid;
+  QString cnt = ReadSetting(ConnSettingsName, QStringLiteral("ADOCntStr"), App().APID);
+  const QString pwd =
+      Encrypt(ReadSetting(ConnSettingsName, QStringLiteral("DBPWD"), App().APID), ConnSettingsName);
+  if (cnt.isEmpty()) {
+    MsgBox(QStringLiteral("未設定連線字串!\r\n請系統管理人員檢查主選單系統設定"), MsgIcon::Critical);
+    return false;
+  }
+  if (!cnt.contains(QLatin1String("Password="), Qt::CaseInsensitive)) {
+    if (cnt.contains(QLatin1String(".Jet."), Qt::CaseInsensitive))
+      cnt += QStringLiteral(";Jet OLEDB:Database Password=") + pwd + QStringLiteral(";");
+    else
+      cnt += QStringLiteral(";Password=") + pwd + QStringLiteral(";");
+  }
+  auto c = ConnectADO(cnt, int(Val(commandTimeout)));
+  if (c) {
+    SetHQConnection(std::move(c));
+    basADODB_SetDBType();
+    return true;
+  }
+  if (IsNetworkAlive()) {
+    MsgBox(QStringLiteral("連線失敗!\r\n") + MaskPassword(cnt) + QStringLiteral("\r\n"),
+           MsgIcon::Critical);
+  } else {
+    SureMsg(QStringLiteral("連線失敗!\r\n[原因]網路已斷線, 請檢查集線器/路由器!!"),
+            QStringLiteral("N"));
+  }
+  return false;
+}
+
+QString DBKindKey(const Connection& c) {
+  if (c.connectionString().contains(QLatin1String("PostgreSQL"), Qt::CaseInsensitive))
+    return QStringLiteral("POSTGRE");
+  return c.providerName().left(7).toUpper();
+}
+
+void basADODB_SetDBType(Connection* c, const QString& kindKey) {
+  Connection* conn = c ? c : HQConnection();
+  QString key = kindKey;
+  if (key.isEmpty() && conn) key = DBKindKey(*conn);
+  AppSettings& a = App();
+  const QString pgIdentity = QStringLiteral(" SELECT lastval() AS NewRNo ");
+  const QString msIdentity = QStringLiteral(" SELECT @@IDENTITY AS 'NewRNo' ");
+  a.DateQuote = QStringLiteral("'");
+  if (key == QLatin1String("SQLOLED")) {
+    a.DBKind = QStringLiteral("MS_SQL");
+    a.NowSQL = QStringLiteral("getDate()");
+    a.IdentitySQL = msIdentity;
+  } else if (key == QLatin1String("MSDAORA")) {
+    a.DBKind = QStringLiteral("ORACLE");
+    a.NowSQL = QStringLiteral("SYSDATE");
+    a.DateQuote = QStringLiteral("TO_DATE");
+    a.IdentitySQL = msIdentity;
+  } else if (key == QLatin1String("MSDASQL") || key == QLatin1String("POSTGRE")) {
+    a.DBKind = QStringLiteral("PG_SQL");
+    a.NowSQL = QStringLiteral("now()");
+    a.IdentitySQL = pgIdentity;
+  } else if (key == QLatin1String("MICROSO")) {
+    a.DBKind = QStringLiteral("ACCESS");
+    a.NowSQL = QStringLiteral("now()");
+    a.DateQuote = QStringLiteral("#");
+    a.IdentitySQL = msIdentity;
+  } else if (key == QLatin1String("SQLITE")) {
+    // The embedded database takes the PostgreSQL statement text.
+    a.DBKind = QStringLiteral("SQLITE");
+    a.NowSQL = QStringLiteral("now()");
+    a.IdentitySQL = pgIdentity;
+  } else {
+    a.DBKind = QStringLiteral("SQL_DB");
+    a.NowSQL = QStringLiteral("getDate()");
+    a.IdentitySQL = msIdentity;
+  }
+}
+
+bool UsesPgText() {
+  return App().DBKind == QLatin1String("PG_SQL") || App().DBKind == QLatin1String("SQLITE");
+}
+
+bool getParamValue(const QString& paramId, QString& value) {
+  Connection* c = HQConnection();
+  QString sql = QStringLiteral("Select *  from xxPARAM");
+  if (UsesPgText())
+    sql += QStringLiteral(" WHERE upper(ParamID) = ") + QuoteStr(paramId.toUpper());
+  else
+    sql += QStringLiteral(" WHERE ParamID = ") + QuoteStr(paramId);
+  if (!c) {
+    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
+    LogErrorQuiet(QStringLiteral("getParamValue"));
+    return false;
+  }
+  RecordSet rs = c->query(sql);
+  if (!rs.isOpen()) {
+    LogErrorQuiet(QStringLiteral("getParamValue"));
+    return false;
+  }
+  if (rs.eof()) return false;
+  value = rs.text(QStringLiteral("ParamValue"));
+  return !value.isEmpty();
+}
+
+bool SetParamValue(const QString& paramId, const QString& value) {
+  Connection* c = HQConnection();
+  if (!c) {
+    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
+    LogError(QStringLiteral("SetParamValue"));
+    return false;
+  }
+  long long n = c->exec(QStringLiteral("Update xxPARAM  Set ParamValue = ") + QuoteStr(value) +
+                        QStringLiteral(" , UpdDate = ") + App().NowSQL +
+                        QStringLiteral(" WHERE ParamID = ") + QuoteStr(paramId));
+  if (n > 0) return true;
+  if (n == 0)
+    n = c->exec(QStringLiteral("INSERT INTO xxPARAM (ParamID, ParamValue, FileDate)  VALUES ( ") +
+                QuoteStr(paramId) + QStringLiteral(" , ") + QuoteStr(value) + QStringLiteral(" , ") +
+                App().NowSQL + QStringLiteral(")"));
+  if (n < 0) {
+    LogError(QStringLiteral("SetParamValue"));
+    return false;
+  }
+  return n > 0;
+}
+
+void WriteAPLog(const QString& progId, const QString& actionId, const QString& logMsg,
+                const std::optional<QString>& remark) {
+  Connection* c = HQConnection();
+  QString sql = QStringLiteral("INSERT INTO xxAPLOG (  UserID,  LoginWS,  ProgID,  ActionID,  LogMsg, ");
+  if (remark) sql += QStringLiteral("  Remark, ");
+  sql += QStringLiteral("  FileDate  ) VALUES ( ");
+  QStringList values{App().UserID, App().ComputerName.left(20), progId, actionId, logMsg};
+  if (remark) values << *remark;
+  for (const QString& v : values) sql += QuoteStr(v) + QStringLiteral(", ");
+  sql += App().NowSQL + QStringLiteral(") ");
+  if (!c) {
+    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
+    LogErrorQuiet(QStringLiteral("WriteAPLog"));
+    return;
+  }
+  if (c->exec(sql) < 0) LogErrorQuiet(QStringLiteral("WriteAPLog"));
+}
+
+bool DelByRNo(const QString& table, long long rno) {
+  if (rno < 1) return false;
+  Connection* c = HQConnection();
+  if (!c) return false;
+  const long long n =
+      c->exec(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE RNo = ") +
+              QString::number(rno));
+  if (n < 0) {
+    LogError(QStringLiteral("DelByRNo"));
+    return false;
+  }
+  return n == 1;
+}
+
+bool fdZRX_ConnetStoreDB(const QString& storeId, QString& failText, const QString& compNo) {
+  CloseStoreConnection();
+  QString comp = compNo;
+  if (comp.isEmpty()) {
+    Connection* hq = HQConnection();
+    const QString sql =
+        QStringLiteral("Select CompNo From Store  Where StoreID = ") + QuoteStr(storeId);
+    if (!hq) return false;
+    RecordSet rs = hq->query(sql);
+    if (!rs.isOpen()) {
+      LogErrorQuiet(QStringLiteral("fdZRX_ConnetStoreDB"));
+      return false;
+    }
+    if (rs.eof()) {
+      WriteLog(sql);
+      failText = QStringLiteral("該分店未建檔");
+      return false;
+    }
+    comp = rs.text(0);
+  }
+  const QString tmpl = App().DAZAZOCNTSTR;
+  const int at = tmpl.indexOf(QLatin1String("=ZRX"));
+  if (at < 0) {
+    SetErr(5, QStringLiteral("Invalid procedure call or argument: no \"=ZRX\" in the rights "
+                             "connection string"));
+    LogErrorQuiet(QStringLiteral("fdZRX_ConnetStoreDB"));
+    return false;
+  }
+  const int semi = tmpl.indexOf(QLatin1Char(';'), at);
+  const QString cnt = tmpl.left(at) + QLatin1Char('=') + comp + (semi < 0 ? QString() : tmpl.mid(semi));
+  auto c = ConnectADO(cnt);
+  if (!c) {
+    failText = QStringLiteral("連接") + storeId + QStringLiteral("資料庫失敗");
+    return false;
+  }
+  gStore = std::move(c);
+  failText.clear();
+  return true;
+}
+
+QString Encrypt(const QString& text, const QString& key) {
+  if (key.isEmpty()) return text;
+  QString out;
+  out.reserve(text.size());
+  int k = 0;
+  for (QChar ch : text) {
+    out += QChar(char16_t(ch.unicode() ^ key.at(k).unicode()));
+    k = (k + 1) % key.size();
+  }
+  return out;
+}
