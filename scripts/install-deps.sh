@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program and its tests need, when missing.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6sql6-psql libqt6sql6-sqlite
+pkgs=(cmake ninja-build g++ pkg-config ccache qt6-base-dev libqt6sql6-psql libqt6sql6-sqlite
       libqt6sql6-odbc qt6-qpa-plugins libsqlite3-dev libxlsxwriter-dev fonts-noto-cjk
       postgresql odbc-postgresql unixodbc-dev tdsodbc xvfb libgtest-dev sqlite3)
 missing=()
