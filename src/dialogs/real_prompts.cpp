@@ -1,0 +1,3 @@
+#include "dialogs/real_prompts.h"
+
+void InstallRealPrompts() {}
