@@ -1,0 +1,14 @@
+#pragma once
+// Folder and file choosers, asked through the Prompts seam.
+#include <QString>
+
+class QWidget;
+class QLineEdit;
+
+// Folder browser titled "選擇轉入檔案目錄"; a chosen folder's full path goes into the box.
+// False (box unchanged) when cancelled.
+bool SelectDir(QWidget* owner, QLineEdit* box);
+// Open-file dialog; filter is "description|pattern|" pairs, e.g.
+// "文字檔案(*.txt)|*.txt|All Files (*.*)|*.*|". The chosen path (at most 259 characters),
+// or "" when cancelled.
+QString ShowOpenFile(QWidget* owner, const QString& filter, const QString& title);

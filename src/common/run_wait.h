@@ -1,0 +1,21 @@
+#pragma once
+// Running an external command and waiting for it while the window system keeps running.
+#include <QString>
+
+// Window styles of the started program (kept for callers; a console command has no window).
+constexpr int kWindowHide = 0;
+constexpr int kWindowNormalFocus = 1;
+constexpr int kWindowMinimizedFocus = 2;
+constexpr int kWindowMaximizedFocus = 3;
+constexpr int kWindowNormalNoFocus = 4;
+constexpr int kWindowMinimizedNoFocus = 6;
+
+// Results of RunAndWait other than the command's own exit code.
+constexpr int kRunNotStarted = -1;  // the command could not be started
+constexpr int kRunCrashed = -2;     // the command ended abnormally
+
+// Starts the command line, then every 100 ms lets pending window events run until the process
+// has ended; returns its exit code, or a non-zero code when it cannot be started.
+int RunAndWait(const QString& command, int windowStyle = 0);
+// Sleeps the whole number of milliseconds in seconds * 1000.
+void Wait(double seconds);

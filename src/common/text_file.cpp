@@ -1,0 +1,80 @@
+#include "common/text_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <filesystem>
+#include <system_error>
+
+#include "common/big5.h"
+#include "common/err.h"
+
+namespace {
+
+bool fail(QString* error, const QString& message) {
+  SetErr(kFileErrorNumber, message);
+  if (error) *error = message;
+  return false;
+}
+
+QString codePoint(const QString& ch) {
+  const char32_t u = ch.isEmpty() ? 0 : ch.toUcs4().value(0);
+  return QStringLiteral("U+%1").arg(uint(u), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+}  // namespace
+
+bool WriteStoreFile(const QString& path, const QStringList& lines, QString* error) {
+  QByteArray content;
+  for (int i = 0; i < lines.size(); ++i) {
+    QByteArray bytes;
+    QString bad;
+    if (!ToBig5(lines.at(i), bytes, &bad)) {
+      return fail(error, QStringLiteral("第 %1 行的字元「%2」(%3) 無法以 Big5 編碼寫入檔案 %4")
+                             .arg(i + 1)
+                             .arg(bad, codePoint(bad), path));
+    }
+    content += bytes;
+    content += "\r\n";
+  }
+
+  const QString tmpPath = path + QStringLiteral(".tmp");
+  QFile tmp(tmpPath);
+  if (!tmp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    return fail(error, QStringLiteral("無法寫入檔案 %1 (資料夾 %2): %3")
+                           .arg(path, QFileInfo(path).absolutePath(), tmp.errorString()));
+  }
+  const bool written = tmp.write(content) == content.size() && tmp.flush();
+  const QString writeError = tmp.errorString();
+  tmp.close();
+  if (!written) {
+    QFile::remove(tmpPath);
+    return fail(error, QStringLiteral("寫入檔案 %1 失敗: %2").arg(path, writeError));
+  }
+  std::error_code ec;
+  std::filesystem::rename(std::filesystem::path(tmpPath.toStdU16String()),
+                          std::filesystem::path(path.toStdU16String()), ec);
+  if (ec) {
+    QFile::remove(tmpPath);
+    return fail(error, QStringLiteral("無法以 %1 取代檔案 %2: %3")
+                           .arg(tmpPath, path, QString::fromLocal8Bit(ec.message())));
+  }
+  return true;
+}
+
+bool ReadStoreFile(const QString& path, QStringList& lines, QString* error) {
+  lines.clear();
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) {
+    return fail(error, QStringLiteral("無法讀取檔案 %1: %2").arg(path, f.errorString()));
+  }
+  const QByteArray raw = f.readAll();
+  const QString text = raw.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(raw.mid(3))
+                                                      : FromBig5(raw);
+  if (text.isEmpty()) return true;
+  lines = text.split(QLatin1Char('\n'));
+  if (lines.back().isEmpty()) lines.removeLast();  // the line end of the last line
+  for (QString& line : lines) {
+    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+  }
+  return true;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The one writer and reader of the files sent to the stores or read from them: code page 950
+// (Big5), CR LF after every line, no byte-order mark.
+#include <QString>
+#include <QStringList>
+
+// Writes the lines to "<path>.tmp" and renames it over path when complete, so that no
+// half-written file ever carries the real name. Refuses text that Big5 cannot hold, naming
+// the character and the line in *error; the old file is then left as it was.
+bool WriteStoreFile(const QString& path, const QStringList& lines, QString* error);
+// Reads the lines of a Big5 file (UTF-8 when it starts with a UTF-8 byte-order mark); lines
+// end with CR LF or LF. False with *error when the file cannot be read.
+bool ReadStoreFile(const QString& path, QStringList& lines, QString* error);
