@@ -16,7 +16,19 @@ const QString ConnSettingsName = QStringLiteral("QJVCNT");
 namespace {
 std::unique_ptr<Connection> gHQ;
 std::unique_ptr<Connection> gStore;
+std::function<bool()> gNetworkCheck;
+
+bool networkAlive() { return gNetworkCheck ? gNetworkCheck() : IsNetworkAlive(); }
 }  // namespace
+
+void SetNetworkCheck(std::function<bool()> check) { gNetworkCheck = std::move(check); }
+
+QString CompleteConnStr(const QString& cnt, const QString& pwd) {
+  if (cnt.contains(QLatin1String("Password="), Qt::CaseInsensitive)) return cnt;
+  if (cnt.contains(QLatin1String(".Jet."), Qt::CaseInsensitive))
+    return cnt + QStringLiteral(";Jet OLEDB:Database Password=") + pwd + QStringLiteral(";");
+  return cnt + QStringLiteral(";Password=") + pwd + QStringLiteral(";");
+}
 
 Connection* HQConnection() { return gHQ.get(); }
 void SetHQConnection(std::unique_ptr<Connection> c) { gHQ = std::move(c); }
@@ -43,6 +55,7 @@ bool basADODB_InitGCNT(const QString& apid, const QString& commandTimeout) {
     const QString cnt = ReadIni(App().IniFile, QStringLiteral("PARAM"), QStringLiteral("GCNT"));
     auto c = ConnectADO(cnt);
     if (!c) {
+      // The box names the connection, never its password.
       MsgBox(QStringLiteral("連線失敗!\r\n") + MaskPassword(cnt));
       return false;
     }
@@ -55,26 +68,22 @@ bool basADODB_InitGCNT(const QString& apid, const QString& commandTimeout) {
   App().APID = apid.isEmpty() ? ReadSetting(QStringLiteral("SYS"), QStringLiteral("ID"),
                                             QStringLiteral("APID"))
                               : apid;
-  QString cnt = ReadSetting(ConnSettingsName, QStringLiteral("ADOCntStr"), App().APID);
+  const QString stored = ReadSetting(ConnSettingsName, QStringLiteral("ADOCntStr"), App().APID);
   const QString pwd =
       Encrypt(ReadSetting(ConnSettingsName, QStringLiteral("DBPWD"), App().APID), ConnSettingsName);
-  if (cnt.isEmpty()) {
+  if (stored.isEmpty()) {
     MsgBox(QStringLiteral("未設定連線字串!\r\n請系統管理人員檢查主選單系統設定"), MsgIcon::Critical);
     return false;
   }
-  if (!cnt.contains(QLatin1String("Password="), Qt::CaseInsensitive)) {
-    if (cnt.contains(QLatin1String(".Jet."), Qt::CaseInsensitive))
-      cnt += QStringLiteral(";Jet OLEDB:Database Password=") + pwd + QStringLiteral(";");
-    else
-      cnt += QStringLiteral(";Password=") + pwd + QStringLiteral(";");
-  }
+  const QString cnt = CompleteConnStr(stored, pwd);
   auto c = ConnectADO(cnt, int(Val(commandTimeout)));
   if (c) {
     SetHQConnection(std::move(c));
     basADODB_SetDBType();
     return true;
   }
-  if (IsNetworkAlive()) {
+  if (networkAlive()) {
+    // The box names the connection, never its password.
     MsgBox(QStringLiteral("連線失敗!\r\n") + MaskPassword(cnt) + QStringLiteral("\r\n"),
            MsgIcon::Critical);
   } else {
@@ -116,7 +125,7 @@ void basADODB_SetDBType(Connection* c, const QString& kindKey) {
     a.NowSQL = QStringLiteral("now()");
     a.DateQuote = QStringLiteral("#");
     a.IdentitySQL = msIdentity;
-  } else if (key == QLatin1String("SQLITE")) {
+  } else if (key.startsWith(QLatin1String("SQLITE"))) {
     // The embedded database takes the PostgreSQL statement text.
     a.DBKind = QStringLiteral("SQLITE");
     a.NowSQL = QStringLiteral("now()");
@@ -197,7 +206,11 @@ void WriteAPLog(const QString& progId, const QString& actionId, const QString& l
 bool DelByRNo(const QString& table, long long rno) {
   if (rno < 1) return false;
   Connection* c = HQConnection();
-  if (!c) return false;
+  if (!c) {
+    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
+    LogError(QStringLiteral("DelByRNo"));
+    return false;
+  }
   const long long n =
       c->exec(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE RNo = ") +
               QString::number(rno));
@@ -215,7 +228,11 @@ bool fdZRX_ConnetStoreDB(const QString& storeId, QString& failText, const QStrin
     Connection* hq = HQConnection();
     const QString sql =
         QStringLiteral("Select CompNo From Store  Where StoreID = ") + QuoteStr(storeId);
-    if (!hq) return false;
+    if (!hq) {
+      SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
+      LogErrorQuiet(QStringLiteral("fdZRX_ConnetStoreDB"));
+      return false;
+    }
     RecordSet rs = hq->query(sql);
     if (!rs.isOpen()) {
       LogErrorQuiet(QStringLiteral("fdZRX_ConnetStoreDB"));
@@ -236,6 +253,7 @@ bool fdZRX_ConnetStoreDB(const QString& storeId, QString& failText, const QStrin
     LogErrorQuiet(QStringLiteral("fdZRX_ConnetStoreDB"));
     return false;
   }
+  // The value from "ZRX" up to the next ";" (or the end) becomes the company number.
   const int semi = tmpl.indexOf(QLatin1Char(';'), at);
   const QString cnt = tmpl.left(at) + QLatin1Char('=') + comp + (semi < 0 ? QString() : tmpl.mid(semi));
   auto c = ConnectADO(cnt);
@@ -249,7 +267,11 @@ bool fdZRX_ConnetStoreDB(const QString& storeId, QString& failText, const QStrin
 }
 
 QString Encrypt(const QString& text, const QString& key) {
-  if (key.isEmpty()) return text;
+  if (key.isEmpty()) {
+    SetErr(5, QStringLiteral("Invalid procedure call or argument: empty key"));
+    LogError(QStringLiteral("Encrypt"));
+    return {};
+  }
   QString out;
   out.reserve(text.size());
   int k = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The head-office connection and the shared record operations on it.
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,6 +21,15 @@ extern const QString ConnSettingsName;
 // Opens HQConnection from the settings (or, in a development run, the INI key GCNT).
 // On failure shows its message and returns false; the caller ends the program.
 bool basADODB_InitGCNT(const QString& apid = QString(), const QString& commandTimeout = QString());
+
+// The head-office connection string completed with the stored password: used unchanged when it
+// already holds "Password=" (any letter case); a Jet file gets
+// ";Jet OLEDB:Database Password=" & pwd & ";", every other one ";Password=" & pwd & ";".
+QString CompleteConnStr(const QString& cnt, const QString& pwd);
+
+// The question asked when the head-office connection fails: does the computer have a working
+// network connection? Tests replace it; an empty function restores IsNetworkAlive.
+void SetNetworkCheck(std::function<bool()> check);
 
 // Opens a connection with a 9-second log-in time-out and up to 3 retries.
 // Returns null after the fourth failed attempt (logged quietly as "ConnectADO:" & string).

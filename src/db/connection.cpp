@@ -156,6 +156,10 @@ std::unique_ptr<Connection> Connection::open(const QString& connStr, int loginTi
   std::unique_ptr<Connection> c(new Connection());
   c->connStr_ = connStr;
   c->provider_ = ConnStrValue(connStr, QStringLiteral("Provider"));
+  // Without a provider an ODBC string (Driver= or DSN=) goes to the ODBC provider.
+  if (c->provider_.isEmpty() && (!ConnStrValue(connStr, QStringLiteral("Driver")).isEmpty() ||
+                                 !ConnStrValue(connStr, QStringLiteral("DSN")).isEmpty()))
+    c->provider_ = QStringLiteral("MSDASQL");
   c->dataSource_ = ConnStrValue(connStr, QStringLiteral("Data Source"));
   c->name_ = QStringLiteral("zrx_conn_%1").arg(++gConnectionCounter);
 
@@ -242,8 +246,7 @@ std::unique_ptr<Connection> Connection::open(const QString& connStr, int loginTi
       file = DatPath(file);
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
       SetErr(kDbErrorNumber, QStringLiteral("Database file not found: ") + file);
-      QSqlDatabase::removeDatabase(c->name_);
-      c->db_ = QSqlDatabase();
+      c->close();
       return nullptr;
     }
     db.setDatabaseName(file);
