@@ -1,0 +1,33 @@
+#pragma once
+// Runs the body of a window method and, when it meets an unexpected error, records it under
+// the method's own name (LogError) and gives the method's failure value.
+#include <QString>
+#include <exception>
+#include <type_traits>
+
+#include "common/err.h"
+#include "common/errlog.h"
+
+// Error number reported for an unexpected failure inside a window method.
+constexpr long kWindowErrorNumber = 5;
+
+template <typename R, typename Fn>
+R RunLogged(const QString& routine, R failure, Fn&& body) {
+  try {
+    return body();
+  } catch (const std::exception& e) {
+    SetErr(kWindowErrorNumber, QString::fromLocal8Bit(e.what()));
+  } catch (...) {
+    SetErr(kWindowErrorNumber, QStringLiteral("unexpected error"));
+  }
+  LogError(routine);
+  return failure;
+}
+
+template <typename Fn>
+void RunLoggedVoid(const QString& routine, Fn&& body) {
+  RunLogged(routine, false, [&] {
+    body();
+    return true;
+  });
+}

@@ -1,0 +1,44 @@
+#pragma once
+// frmANumKey: the alphanumeric keypad. An editable display (typing goes straight into it)
+// with letter buttons "A" to "Z", "%", ".", "-" and digit buttons; Enter or "確定" confirms.
+#include <QDialog>
+#include <QString>
+#include <optional>
+
+class QLineEdit;
+class QPushButton;
+class StatusLine;
+
+class frmANumKey : public QDialog {
+  Q_OBJECT
+ public:
+  explicit frmANumKey(QWidget* parent = nullptr);
+
+  // True on "確定" with pvInputText = the display text; otherwise false, pvInputText untouched.
+  // A non-empty pvHeader becomes the caption and the status line.
+  bool ShowInput2(QString& pvInputText, const QString& pvHeader,
+                  const std::optional<QString>& pvDefault = std::nullopt);
+
+  // Button handlers.
+  void cmdNum_Click(const QString& caption);  // "0".."9", "00"
+  void cmdChr_Click(const QString& caption);  // "A".."Z", "%", ".", "-"
+  void cmdBack_Click();
+  void cmdClear_Click();
+  void cmdOK_Click();
+  void cmdExit_Click();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  // When the window is shown or activated the focus goes to the display.
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void caretToEnd();
+
+  QLineEdit* txtDisp;
+  StatusLine* elaMsg;
+  QPushButton* cmdOK;
+  bool confirmed_ = false;
+};
