@@ -93,10 +93,14 @@ bool basADODB_InitGCNT(const QString& apid, const QString& commandTimeout) {
   return false;
 }
 
-QString DBKindKey(const Connection& c) {
-  if (c.connectionString().contains(QLatin1String("PostgreSQL"), Qt::CaseInsensitive))
+QString DBKindKeyFor(const QString& connStr, const QString& providerName) {
+  if (connStr.contains(QLatin1String("PostgreSQL"), Qt::CaseInsensitive))
     return QStringLiteral("POSTGRE");
-  return c.providerName().left(7).toUpper();
+  return providerName.left(7).toUpper();
+}
+
+QString DBKindKey(const Connection& c) {
+  return DBKindKeyFor(c.connectionString(), c.providerName());
 }
 
 void basADODB_SetDBType(Connection* c, const QString& kindKey) {
@@ -221,6 +225,15 @@ bool DelByRNo(const QString& table, long long rno) {
   return n == 1;
 }
 
+QString StoreConnStr(const QString& rightsCnt, const QString& compNo) {
+  const int at = rightsCnt.indexOf(QLatin1String("=ZRX"));
+  if (at < 0) return {};
+  // The value from "ZRX" up to the next ";" (or the end) becomes the company number.
+  const int semi = rightsCnt.indexOf(QLatin1Char(';'), at);
+  return rightsCnt.left(at) + QLatin1Char('=') + compNo +
+         (semi < 0 ? QString() : rightsCnt.mid(semi));
+}
+
 bool fdZRX_ConnetStoreDB(const QString& storeId, QString& failText, const QString& compNo) {
   CloseStoreConnection();
   QString comp = compNo;
@@ -245,17 +258,13 @@ bool fdZRX_ConnetStoreDB(const QString& storeId, QString& failText, const QStrin
     }
     comp = rs.text(0);
   }
-  const QString tmpl = App().DAZAZOCNTSTR;
-  const int at = tmpl.indexOf(QLatin1String("=ZRX"));
-  if (at < 0) {
+  const QString cnt = StoreConnStr(App().DAZAZOCNTSTR, comp);
+  if (cnt.isEmpty()) {
     SetErr(5, QStringLiteral("Invalid procedure call or argument: no \"=ZRX\" in the rights "
                              "connection string"));
     LogErrorQuiet(QStringLiteral("fdZRX_ConnetStoreDB"));
     return false;
   }
-  // The value from "ZRX" up to the next ";" (or the end) becomes the company number.
-  const int semi = tmpl.indexOf(QLatin1Char(';'), at);
-  const QString cnt = tmpl.left(at) + QLatin1Char('=') + comp + (semi < 0 ? QString() : tmpl.mid(semi));
   auto c = ConnectADO(cnt);
   if (!c) {
     failText = QStringLiteral("連接") + storeId + QStringLiteral("資料庫失敗");

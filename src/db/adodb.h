@@ -38,6 +38,7 @@ std::unique_ptr<Connection> ConnectADO(const QString& connStr, int commandTimeou
 // The kind key of a connection: "POSTGRE" when the string names PostgreSQL, else the first
 // seven characters of the provider name, upper-cased.
 QString DBKindKey(const Connection& c);
+QString DBKindKeyFor(const QString& connStr, const QString& providerName);
 // Sets DBKind, NowSQL, DateQuote and IdentitySQL of App() from the connection (default
 // HQConnection) or from an explicitly given kind key.
 void basADODB_SetDBType(Connection* c = nullptr, const QString& kindKey = QString());
@@ -50,6 +51,10 @@ bool SetParamValue(const QString& paramId, const QString& value);
 void WriteAPLog(const QString& progId, const QString& actionId, const QString& logMsg,
                 const std::optional<QString>& remark = std::nullopt);
 bool DelByRNo(const QString& table, long long rno);
+// The store connection string: the rights-database string with the value that follows the
+// first "=ZRX" (from "ZRX" up to the next ";" or the end) replaced by the company number.
+// "" when the string has no "=ZRX".
+QString StoreConnStr(const QString& rightsCnt, const QString& compNo);
 bool fdZRX_ConnetStoreDB(const QString& storeId, QString& failText,
                          const QString& compNo = QString());
 
