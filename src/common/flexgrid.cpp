@@ -1,0 +1,398 @@
+// FlexGrid: shape, cells, columns, rows, outline, colours and the comma-separated save.
+// Mouse, keyboard, selection and editing are in flexgrid_view.cpp and flexgrid_editing.cpp.
+#include "common/flexgrid.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QPalette>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+#include "common/big5.h"
+#include "common/flexgrid_model.h"
+
+namespace {
+
+double ScreenDpi() {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  const double dpi = s ? s->logicalDotsPerInchX() : 96.0;
+  return dpi > 0 ? dpi : 96.0;
+}
+
+// Padding added to a text's width when a column is sized to it.
+constexpr int kCellPadding = 12;
+
+int LongestLineWidth(const QFontMetrics& fm, const QString& text) {
+  if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+    return fm.horizontalAdvance(text);
+  int w = 0;
+  const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+  for (const QString& l : lines) w = std::max(w, fm.horizontalAdvance(l));
+  return w;
+}
+
+QString CsvField(const QString& text) {
+  if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+      !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+    return text;
+  QString t = text;
+  t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+  return QLatin1Char('"') + t + QLatin1Char('"');
+}
+
+}  // namespace
+
+int TwipsToPixels(int twips) { return int(std::lround(twips * ScreenDpi() / 1440.0)); }
+
+int PixelsToTwips(int pixels) { return int(std::lround(pixels * 1440.0 / ScreenDpi())); }
+
+// ---- Shape ----
+
+int FlexGrid::rows() const { return model_->rows(); }
+
+void FlexGrid::setRows(int n) {
+  model_->setRows(n);
+  applyRowVisibility();
+}
+
+int FlexGrid::cols() const { return model_->cols(); }
+
+void FlexGrid::setCols(int n) {
+  model_->setCols(n);
+  updateFrozenView();
+}
+
+int FlexGrid::fixedRows() const { return model_->fixedRows(); }
+
+void FlexGrid::setFixedRows(int n) {
+  model_->setFixedRows(n);
+  horizontalHeader()->setVisible(model_->fixedRows() > 0);
+}
+
+int FlexGrid::fixedCols() const { return model_->fixedCols(); }
+
+void FlexGrid::setFixedCols(int n) {
+  model_->setFixedCols(n);
+  updateFrozenView();
+}
+
+void FlexGrid::setFormatString(const QString& header) {
+  const QStringList caps = header.split(QLatin1Char('|'));
+  setCols(int(caps.size()));
+  const QFontMetrics fm(horizontalHeader()->font());
+  for (int c = 0; c < caps.size(); ++c) {
+    QString cap = caps[c];
+    Qt::Alignment a;
+    if (cap.startsWith(QLatin1Char('<'))) {
+      a = Qt::AlignLeft;
+      cap.remove(0, 1);
+    } else if (cap.startsWith(QLatin1Char('>'))) {
+      a = Qt::AlignRight;
+      cap.remove(0, 1);
+    } else if (cap.startsWith(QLatin1Char('^'))) {
+      a = Qt::AlignHCenter;
+      cap.remove(0, 1);
+    }
+    FlexGridColumn& col = model_->column(c);
+    col.align = a;
+    if (model_->fixedRows() > 0) model_->setText(0, c, cap);
+    col.widthTwips = cap.isEmpty() ? -1 : PixelsToTwips(LongestLineWidth(fm, cap) + kCellPadding);
+    applyColumn(c);
+  }
+  model_->allChanged();
+  updateFrozenGeometry();
+}
+
+QString FlexGrid::colCaption(int c) const { return model_->text(0, c); }
+
+void FlexGrid::setColCaption(int c, const QString& text) { model_->setText(0, c, text); }
+
+Qt::Alignment FlexGrid::colAlignment(int c) const {
+  return c >= 0 && c < cols() ? model_->column(c).align : Qt::Alignment();
+}
+
+void FlexGrid::setColAlignment(int c, Qt::Alignment a) {
+  if (c < 0 || c >= cols()) return;
+  model_->column(c).align = a & Qt::AlignHorizontal_Mask;
+  model_->allChanged();
+}
+
+Qt::Alignment FlexGrid::headerAlignment(int c) const {
+  return c >= 0 && c < cols() ? model_->column(c).headerAlign : Qt::Alignment();
+}
+
+void FlexGrid::setHeaderAlignment(int c, Qt::Alignment a) {
+  if (c < 0 || c >= cols()) return;
+  model_->column(c).headerAlign = a & Qt::AlignHorizontal_Mask;
+  model_->headerChanged();
+}
+
+// ---- Cells ----
+
+QString FlexGrid::textMatrix(int r, int c) const { return model_->text(r, c); }
+
+void FlexGrid::setTextMatrix(int r, int c, const QString& text) { model_->setText(r, c, text); }
+
+QString FlexGrid::clip(int r1, int c1, int r2, int c2) const {
+  if (r1 > r2) std::swap(r1, r2);
+  if (c1 > c2) std::swap(c1, c2);
+  QStringList lines;
+  for (int r = std::max(0, r1); r <= r2 && r < rows(); ++r) {
+    QStringList cells;
+    for (int c = std::max(0, c1); c <= c2 && c < cols(); ++c) cells << model_->text(r, c);
+    lines << cells.join(QLatin1Char('\t'));
+  }
+  return lines.join(QLatin1Char('\r'));
+}
+
+// ---- Columns ----
+
+int FlexGrid::colWidth(int c) const {
+  if (c < 0 || c >= cols()) return 0;
+  const int w = model_->column(c).widthTwips;
+  return w >= 0 ? w : PixelsToTwips(defaultColWidthPx());
+}
+
+void FlexGrid::setColWidth(int c, int twips) {
+  if (c < 0 || c >= cols()) return;
+  model_->column(c).widthTwips = std::max(0, twips);
+  applyColumn(c);
+  updateFrozenGeometry();
+}
+
+bool FlexGrid::colHidden(int c) const {
+  return c >= 0 && c < cols() && model_->column(c).hidden;
+}
+
+void FlexGrid::setColHidden(int c, bool hidden) {
+  if (c < 0 || c >= cols()) return;
+  model_->column(c).hidden = hidden;
+  applyColumn(c);
+  updateFrozenView();
+  if (model_->anyRowFlagged()) model_->allChanged();  // the outline marks may move
+}
+
+void FlexGrid::autoSize(int c0, int c1) {
+  if (c1 < 0) c1 = c0;
+  if (c0 > c1) std::swap(c0, c1);
+  const QFontMetrics cellFm(font());
+  const QFontMetrics headFm(horizontalHeader()->font());
+  for (int c = std::max(0, c0); c <= c1 && c < cols(); ++c) {
+    int w = 0;
+    for (int r = 0; r < model_->fixedRows(); ++r)
+      w = std::max(w, LongestLineWidth(headFm, model_->text(r, c)));
+    for (int r = model_->fixedRows(); r < rows(); ++r)
+      w = std::max(w, LongestLineWidth(cellFm, model_->displayText(r, c)));
+    model_->column(c).widthTwips = PixelsToTwips(w + kCellPadding);
+    applyColumn(c);
+  }
+  updateFrozenGeometry();
+}
+
+void FlexGrid::autoSizeAll() {
+  if (cols() > 0) autoSize(0, cols() - 1);
+}
+
+void FlexGrid::setColComboList(int c, const std::vector<QStringList>& items, int valueColumn) {
+  if (c < 0 || c >= cols()) return;
+  FlexGridColumn& col = model_->column(c);
+  col.comboItems = items;
+  col.comboValueColumn = std::max(0, valueColumn);
+}
+
+bool FlexGrid::hasColComboList(int c) const {
+  return c >= 0 && c < cols() && !model_->column(c).comboItems.empty();
+}
+
+// ---- Rows ----
+
+void FlexGrid::addItem(const QString& tabSeparated, int at) {
+  if (at < 0 || at > rows()) at = rows();
+  at = std::max(at, model_->fixedRows());
+  model_->insertGridRow(at, tabSeparated.split(QLatin1Char('\t')));
+  applyRowVisibility();
+}
+
+void FlexGrid::removeItem(int r) {
+  if (r < model_->fixedRows() || r >= rows()) return;
+  model_->removeGridRow(r);
+  if (anchorRow_ >= rows()) anchorRow_ = -1;
+  applyRowVisibility();
+}
+
+void FlexGrid::clearData() {
+  model_->clearData();
+  anchorRow_ = -1;
+  applyRowVisibility();
+}
+
+QVariant FlexGrid::rowData(int r) const {
+  return model_->validRow(r) ? model_->row(r).tag : QVariant();
+}
+
+void FlexGrid::setRowData(int r, const QVariant& tag) {
+  if (model_->validRow(r)) model_->row(r).tag = tag;
+}
+
+int FlexGrid::findRow(const QString& text, int startRow, int col, bool caseSensitive,
+                      bool fullMatch) const {
+  const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  if (col >= cols()) return -1;
+  for (int r = std::max(startRow, model_->fixedRows()); r < rows(); ++r) {
+    const QString cell = col < 0 ? model_->row(r).tag.toString() : model_->text(r, col);
+    const bool hit = fullMatch ? cell.compare(text, cs) == 0 : cell.startsWith(text, cs);
+    if (hit) return r;
+  }
+  return -1;
+}
+
+void FlexGrid::setRowHidden(int r, bool hidden) {
+  if (!model_->validRow(r) || r < model_->fixedRows()) return;
+  model_->row(r).hidden = hidden;
+  applyRowVisibility();
+}
+
+bool FlexGrid::isRowHidden(int r) const {
+  if (!model_->validRow(r) || r < model_->fixedRows()) return false;
+  return QTableView::isRowHidden(r - model_->fixedRows());
+}
+
+// ---- Outline ----
+
+void FlexGrid::setRowOutlineLevel(int r, int level) {
+  if (!model_->validRow(r)) return;
+  model_->row(r).level = std::max(0, level);
+  model_->rowChanged(r);
+  applyRowVisibility();
+}
+
+int FlexGrid::rowOutlineLevel(int r) const {
+  return model_->validRow(r) ? model_->row(r).level : 0;
+}
+
+void FlexGrid::setRowIsNode(int r, bool node) {
+  if (!model_->validRow(r) || r < model_->fixedRows()) return;
+  model_->row(r).node = node;
+  if (!node) model_->row(r).collapsed = false;
+  model_->rowChanged(r);
+  applyRowVisibility();
+}
+
+bool FlexGrid::rowIsNode(int r) const { return model_->validRow(r) && model_->row(r).node; }
+
+void FlexGrid::setNodeCollapsed(int r, bool collapsed) {
+  if (!rowIsNode(r)) return;
+  model_->row(r).collapsed = collapsed;
+  model_->rowChanged(r);
+  applyRowVisibility();
+}
+
+bool FlexGrid::isNodeCollapsed(int r) const {
+  return rowIsNode(r) && model_->row(r).collapsed;
+}
+
+void FlexGrid::toggleNode(int r) { setNodeCollapsed(r, !isNodeCollapsed(r)); }
+
+void FlexGrid::outline(int level) {
+  for (int r = model_->fixedRows(); r < rows(); ++r) {
+    FlexGridRow& row = model_->row(r);
+    if (row.node) row.collapsed = row.level >= level;
+  }
+  model_->allChanged();
+  applyRowVisibility();
+}
+
+// ---- Colours ----
+
+QColor FlexGrid::colorFromBGR(long bgr) {
+  if (bgr < 0) return {};
+  if (bgr & 0x80000000L) {
+    // A system colour (&H800000nn) as the palette gives it.
+    const QPalette pal = QGuiApplication::palette();
+    switch (bgr & 0xFF) {
+      case 0x05: return pal.color(QPalette::Base);
+      case 0x08: return pal.color(QPalette::Text);
+      case 0x0D: return pal.color(QPalette::Highlight);
+      case 0x0E: return pal.color(QPalette::HighlightedText);
+      case 0x0F: return pal.color(QPalette::Button);
+      case 0x12: return pal.color(QPalette::ButtonText);
+      default: return {};
+    }
+  }
+  return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+long FlexGrid::bgrFromColor(const QColor& c) {
+  if (!c.isValid()) return -1;
+  return long(c.red()) | (long(c.green()) << 8) | (long(c.blue()) << 16);
+}
+
+namespace {
+
+void SetCellColour(FlexGridModel* m, int r, int c, long bgr, bool back) {
+  if (!m->validCell(r, c)) return;
+  auto& colours = m->row(r).colours;
+  auto it = colours.find(c);
+  if (it == colours.end()) {
+    if (bgr == -1) return;
+    it = colours.insert(c, {-1, -1});
+  }
+  (back ? it->first : it->second) = bgr;
+  if (it->first == -1 && it->second == -1) colours.erase(it);
+}
+
+long CellColour(const FlexGridModel* m, int r, int c, bool back) {
+  if (!m->validCell(r, c)) return -1;
+  const auto& colours = m->row(r).colours;
+  const auto it = colours.constFind(c);
+  if (it == colours.constEnd()) return -1;
+  return back ? it->first : it->second;
+}
+
+}  // namespace
+
+void FlexGrid::setCellBackColor(int r, int c, long bgr) {
+  SetCellColour(model_, r, c, bgr, true);
+  model_->rowChanged(r);
+}
+
+long FlexGrid::cellBackColor(int r, int c) const { return CellColour(model_, r, c, true); }
+
+void FlexGrid::setCellForeColor(int r, int c, long bgr) {
+  SetCellColour(model_, r, c, bgr, false);
+  model_->rowChanged(r);
+}
+
+long FlexGrid::cellForeColor(int r, int c) const { return CellColour(model_, r, c, false); }
+
+void FlexGrid::setRowBackColor(int r, long bgr) {
+  for (int c = 0; c < cols(); ++c) SetCellColour(model_, r, c, bgr, true);
+  model_->rowChanged(r);
+}
+
+// ---- Saving ----
+
+bool FlexGrid::saveCSV(const QString& path, QString* error) const {
+  QString text;
+  for (int r = 0; r < rows(); ++r) {
+    QStringList fields;
+    for (int c = 0; c < cols(); ++c) fields << CsvField(model_->text(r, c));
+    text += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+  }
+  QByteArray bytes;
+  QString bad;
+  if (!ToBig5(text, bytes, &bad)) {
+    if (error) *error = QStringLiteral("無法以Big5儲存的字元: %1").arg(bad);
+    return false;
+  }
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  return true;
+}
