@@ -44,7 +44,9 @@ bool ToBig5(const QString& text, QByteArray& out, QString* bad) {
   qsizetype at = -1;
   if (convert("CP950", "UTF-8", utf8, out, &at)) return true;
   if (bad) {
-    *bad = at >= 0 ? QString::fromUtf8(utf8.mid(at)).left(1) : QString();
+    // The whole character, also when it lies outside the basic plane (two UTF-16 units).
+    const QString rest = at >= 0 ? QString::fromUtf8(utf8.mid(at)) : QString();
+    *bad = rest.left(!rest.isEmpty() && rest.front().isHighSurrogate() ? 2 : 1);
   }
   return false;
 }

@@ -103,6 +103,8 @@ QDateTime ParseDateTime(const QVariant& value) {
     const QDate d = value.toDate();
     return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
   }
+  // Numbers are not dates; only texts are read.
+  if (value.typeId() != QMetaType::QString && value.typeId() != QMetaType::QByteArray) return {};
   const QString text = value.toString().trimmed();
   static const QRegularExpression separated(QStringLiteral(
       R"(^(\d{4})([/-])(\d{1,2})\2(\d{1,2})(?:[ T](\d{1,2}):(\d{1,2})(?::(\d{1,2})(?:\.\d+)?)?)?$)"));

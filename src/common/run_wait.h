@@ -1,6 +1,7 @@
 #pragma once
 // Running an external command and waiting for it while the window system keeps running.
 #include <QString>
+#include <QStringList>
 
 // Window styles of the started program (kept for callers; a console command has no window).
 constexpr int kWindowHide = 0;
@@ -14,6 +15,10 @@ constexpr int kWindowMinimizedNoFocus = 6;
 constexpr int kRunNotStarted = -1;  // the command could not be started
 constexpr int kRunCrashed = -2;     // the command ended abnormally
 
+// Splits a command line into the program and its arguments as a shell splits words: blanks
+// separate, '...' and "..." group (inside "...", \" and \\ stand for " and \). Nothing is
+// expanded and no shell runs the command.
+QStringList SplitCommandLine(const QString& command);
 // Starts the command line, then every 100 ms lets pending window events run until the process
 // has ended; returns its exit code, or a non-zero code when it cannot be started.
 int RunAndWait(const QString& command, int windowStyle = 0);
