@@ -1,0 +1,52 @@
+#pragma once
+// fmMenuDisp: the item picker "Menu". A tree of the menu categories (node rows, tag "X":
+// TypeNo, TypeName, Remark) and their items (leaf rows, tag "I": TypeNo, ItemNo, ItemName,
+// KPtype) under the header "No|Menu類別|品項名稱|". Clicking a category row collapses or
+// expands it; clicking an item row toggles its mark. The window stays alive between calls;
+// callers read TypeNo, ItemName and the marked rows.
+#include <QDialog>
+#include <QString>
+
+class FlexGrid;
+class PickerTreeMarks;
+class QPushButton;
+class StatusLine;
+
+class fmMenuDisp : public QDialog {
+  Q_OBJECT
+ public:
+  explicit fmMenuDisp(QWidget* parent = nullptr);
+
+  // True when an item row was clicked and the window was not left with "&X取消"; the chosen
+  // items are the marked rows of fgList. TypeNo and ItemName are those of the last clicked or
+  // confirmed item.
+  bool SelectItem();
+
+  // Builds the tree, categories collapsed; false when a query failed (the error is in Err()).
+  bool ItemDisp();
+
+  QString TypeNo;
+  QString ItemName;
+
+  // Handlers.
+  void fgList_Click(int row);
+  void cmdOK_Click();
+  void cmdCancel_Click();
+  void reject() override;  // the close box: as "&X取消"
+
+  FlexGrid* fgList;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool isItemRow(int row) const;
+  bool isCategoryRow(int row) const;
+
+  QPushButton* cmdOK;
+  QPushButton* cmdCancel;
+  StatusLine* elaMsg;
+  PickerTreeMarks* marks_;
+  bool chosen_ = false;
+  bool cancelled_ = false;
+};

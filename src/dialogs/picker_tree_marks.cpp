@@ -1,0 +1,65 @@
+#include "dialogs/picker_tree_marks.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include "common/flexgrid.h"
+
+namespace {
+bool IsCursorKey(int key) {
+  switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+PickerTreeMarks::PickerTreeMarks(FlexGrid* list, long markColour)
+    : QObject(list), list_(list), markColour_(markColour) {
+  list_->setSelectionMode(FlexGrid::SelectionMode::ListBox);
+  // Connected first, so the marks are back before the window's own click handler runs.
+  connect(list_, &FlexGrid::cellClicked, this, [this](int, int) { restore(); });
+  list_->installEventFilter(this);
+}
+
+void PickerTreeMarks::clear() {
+  marks_.assign(size_t(std::max(0, list_->rows())), false);
+  restore();
+}
+
+bool PickerTreeMarks::isMarked(int row) const {
+  return row >= 0 && size_t(row) < marks_.size() && marks_[size_t(row)];
+}
+
+void PickerTreeMarks::setMarked(int row, bool on) {
+  if (row < list_->fixedRows() || row >= list_->rows()) return;
+  if (size_t(row) >= marks_.size()) marks_.resize(size_t(list_->rows()), false);
+  marks_[size_t(row)] = on;
+  list_->setSelected(row, on);
+  if (markColour_ >= 0) list_->setRowBackColor(row, on ? markColour_ : -1);
+}
+
+void PickerTreeMarks::toggle(int row) { setMarked(row, !isMarked(row)); }
+
+void PickerTreeMarks::restore() {
+  for (int r = list_->fixedRows(); r < list_->rows(); ++r) list_->setSelected(r, isMarked(r));
+}
+
+bool PickerTreeMarks::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_ && event->type() == QEvent::KeyPress && !forwarding_ &&
+      IsCursorKey(static_cast<QKeyEvent*>(event)->key())) {
+    forwarding_ = true;
+    QCoreApplication::sendEvent(list_, event);
+    forwarding_ = false;
+    restore();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
