@@ -16,6 +16,7 @@
 #include "dialogs/frm_msg.h"
 #include "dialogs/frm_num_key.h"
 #include "dialogs/frm_sure.h"
+#include "dialogs/picker_prompts.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ class RealPrompts : public Prompts {
       case PromptKind::Folder: return folder(r);
       case PromptKind::OpenFile: return openFile(r);
       case PromptKind::SaveFile: return saveFile(r);
-      case PromptKind::Pick: break;  // the pick windows answer for themselves
+      case PromptKind::Pick: return AskPicker(r);
     }
     return {};
   }
