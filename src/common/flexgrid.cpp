@@ -211,9 +211,13 @@ bool FlexGrid::hasColComboList(int c) const {
 // ---- Rows ----
 
 void FlexGrid::addItem(const QString& tabSeparated, int at) {
+  addRow(tabSeparated.split(QLatin1Char('\t')), at);
+}
+
+void FlexGrid::addRow(const QStringList& cells, int at) {
   if (at < 0 || at > rows()) at = rows();
   at = std::max(at, model_->fixedRows());
-  model_->insertGridRow(at, tabSeparated.split(QLatin1Char('\t')));
+  model_->insertGridRow(at, cells);
   applyRowVisibility();
 }
 

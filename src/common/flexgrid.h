@@ -71,6 +71,8 @@ class FlexGrid : public QTableView {
 
   // Rows.
   void addItem(const QString& tabSeparated, int at = -1);  // at = -1: as last row
+  // As addItem with the cells given one by one (a value may hold a tab).
+  void addRow(const QStringList& cells, int at = -1);
   void removeItem(int r);
   void clearData();  // keeps only the fixed rows
   QVariant rowData(int r) const;  // row tag
@@ -132,6 +134,7 @@ class FlexGrid : public QTableView {
   bool editable() const { return editable_; }
   void setEditable(bool on) { editable_ = on; }
   bool isEditing() const { return editor_ != nullptr; }
+  QWidget* editorWidget() const { return editor_; }  // the open editor, null when none
   // The text being validated while validateEdit runs; a handler may change it, and the
   // changed text is what the cell receives.
   QString editText() const { return editText_; }

@@ -303,12 +303,16 @@ int FlexGrid::topRow() const {
 
 void FlexGrid::setTopRow(int r) {
   const QModelIndex idx = viewIndex(r, std::max(0, col()));
-  if (idx.isValid()) scrollTo(idx, PositionAtTop);
+  if (!idx.isValid()) return;
+  updateGeometries();  // rows added just now: the scroll range must know them
+  scrollTo(idx, PositionAtTop);
 }
 
 void FlexGrid::showCell(int r, int c) {
   const QModelIndex idx = viewIndex(r, c);
-  if (idx.isValid()) scrollTo(idx, EnsureVisible);
+  if (!idx.isValid()) return;
+  updateGeometries();
+  scrollTo(idx, EnsureVisible);
 }
 
 void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {

@@ -1,10 +1,133 @@
 #include "common/grid_loaders.h"
 
+#include "common/dates.h"
+#include "common/err.h"
+#include "common/errlog.h"
 #include "common/flexgrid.h"
+#include "db/adodb.h"
 #include "db/recordset.h"
 
-bool FGLoad(FlexGrid*, const QString&) { return false; }
-bool LoadFG(FlexGrid*, const QString&, bool) { return false; }
-bool FGLoadRow(FlexGrid*, const QString&) { return false; }
-bool FGLoadRST(FlexGrid*, RecordSet&) { return false; }
-void SplitItemRemark(FlexGrid*, int) {}
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The cells of the current record in field order. With displayDates, date columns other than
+// FILEDATE and UPDDATE are shown in the display date format. Each value stays in its own
+// cell, also when it holds a tab.
+QStringList RecordCells(const RecordSet& rs, bool displayDates) {
+  QStringList cells;
+  cells.reserve(rs.fieldCount());
+  for (int i = 0; i < rs.fieldCount(); ++i) {
+    if (displayDates && rs.fieldKind(i) == FieldKind::DateTime) {
+      const QString name = rs.fieldName(i).toUpper();
+      if (name != QLatin1String("FILEDATE") && name != QLatin1String("UPDDATE")) {
+        cells << (rs.isNull(i) ? QString() : DBDateDisp(rs.value(i)));
+        continue;
+      }
+    }
+    cells << rs.text(i);
+  }
+  return cells;
+}
+
+// Runs the query on the head-office connection; a closed set (with Err() set) on failure.
+RecordSet RunQuery(const QString& sql) {
+  Connection* conn = HQConnection();
+  if (!conn) {
+    SetErr(kDbErrorNumber, QStringLiteral("總部資料庫未連線"));
+    return {};
+  }
+  return conn->query(sql);
+}
+
+// The error path of the loaders: repainting resumes before the error is shown.
+bool Fail(FlexGrid* fg, RecordSet& rs, const QString& routine) {
+  rs.close();
+  if (fg) fg->setRedraw(true);
+  LogError(routine);
+  return false;
+}
+
+bool LoadQuery(FlexGrid* fg, const QString& sql, bool displayDates, bool append,
+               const QString& routine) {
+  RecordSet rs;
+  if (!fg) {
+    SetErr(kDbErrorNumber, QStringLiteral("沒有表格"));
+    return Fail(fg, rs, routine);
+  }
+  rs = RunQuery(sql);
+  if (!rs.isOpen()) return Fail(fg, rs, routine);
+  fg->setRedraw(false);
+  if (!append) fg->clearData();
+  if (rs.eof()) {
+    rs.close();
+    fg->setRedraw(true);
+    return false;
+  }
+  fg->setCols(rs.fieldCount());
+  for (; !rs.eof(); rs.moveNext()) fg->addRow(RecordCells(rs, displayDates));
+  rs.close();
+  fg->setRedraw(true);
+  if (fg->rows() > fg->fixedRows()) fg->setRow(fg->fixedRows());
+  return true;
+}
+
+}  // namespace
+
+bool FGLoad(FlexGrid* fg, const QString& sql) {
+  return LoadQuery(fg, sql, false, false, QStringLiteral("FGLoad") + kCrLf + QStringLiteral("pvSQL:") + sql);
+}
+
+bool LoadFG(FlexGrid* fg, const QString& sql, bool append) {
+  return LoadQuery(fg, sql, true, append, QStringLiteral("LoadFG") + kCrLf + QStringLiteral("pvSQL:") + sql);
+}
+
+bool FGLoadRow(FlexGrid* fg, const QString& sql) {
+  const QString routine = QStringLiteral("basADOFG_FGLoadRow");
+  if (!fg || fg->row() < fg->fixedRows() || fg->row() >= fg->rows()) return false;
+  RecordSet rs = RunQuery(sql);
+  if (!rs.isOpen()) return Fail(fg, rs, routine);
+  fg->setRedraw(false);
+  if (rs.eof()) {
+    rs.close();
+    fg->setRedraw(true);
+    return false;
+  }
+  int pos = fg->row();
+  fg->removeItem(pos);
+  for (; !rs.eof(); rs.moveNext()) fg->addRow(RecordCells(rs, false), pos++);
+  fg->setRow(pos - 1);
+  rs.close();
+  fg->setRedraw(true);
+  return true;
+}
+
+bool FGLoadRST(FlexGrid* fg, RecordSet& rs) {
+  if (!rs.isOpen() || rs.eof()) return false;
+  if (!fg) {
+    SetErr(kDbErrorNumber, QStringLiteral("沒有表格"));
+    return Fail(fg, rs, QStringLiteral("FGLoadRST"));
+  }
+  fg->setRedraw(false);
+  fg->setRows(1);
+  fg->setCols(rs.fieldCount());
+  for (int c = 0; c < rs.fieldCount(); ++c) fg->setTextMatrix(0, c, rs.fieldName(c));
+  for (; !rs.eof(); rs.moveNext()) fg->addRow(RecordCells(rs, false));
+  fg->setRedraw(true);
+  return true;
+}
+
+void SplitItemRemark(FlexGrid* fg1, int row) {
+  constexpr int kRemarkCol = 10;
+  constexpr int kR1 = 16;
+  if (!fg1 || row < 0 || row >= fg1->rows() || fg1->cols() <= kR1 + 2) {
+    SetErr(381, QStringLiteral("Invalid Row value"));
+    LogError(QStringLiteral("fmQJ0103_SplitItemRemark"));
+    return;
+  }
+  const QString remark = fg1->textMatrix(row, kRemarkCol);
+  if (remark.isEmpty()) return;
+  const QStringList parts = remark.split(QLatin1Char('/'));
+  fg1->setTextMatrix(row, kRemarkCol, parts[0]);
+  for (int i = 1; i < parts.size() && i <= 3; ++i) fg1->setTextMatrix(row, kR1 + i - 1, parts[i]);
+}
