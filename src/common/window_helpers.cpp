@@ -36,6 +36,8 @@ bool hasPrefix(const QWidget* w, const char* prefix) {
 void setBack(QWidget* w, const QColor& c) {
   QPalette pal = w->palette();
   pal.setColor(QPalette::Base, c);
+  // A combo box without an edit field paints its face in the button colour.
+  if (qobject_cast<QComboBox*>(w)) pal.setColor(QPalette::Button, c);
   w->setPalette(pal);
 }
 
