@@ -8,14 +8,6 @@
 
 namespace {
 
-// The head-office connection, or null with the current error set.
-Connection* openHQ() {
-  Connection* c = HQConnection();
-  if (c && c->isOpen()) return c;
-  SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
-  return nullptr;
-}
-
 // Runs the statements in order; stops at the first failure (the error stays in Err()).
 bool execAll(Connection* c, const QStringList& statements) {
   for (const QString& sql : statements)
@@ -25,15 +17,66 @@ bool execAll(Connection* c, const QStringList& statements) {
 
 // Creates a table and its indexes when the table is missing; a failure is logged and shown
 // under routine.
-bool addTable(const QString& table, const QString& createSql, const QStringList& indexes,
-              const QString& routine) {
-  Connection* c = openHQ();
-  if (c && fdQJV_DBTableExists(c, table)) return true;
-  if (!c || !execAll(c, QStringList{createSql} + indexes)) {
+bool addTable(Connection* c, const QString& table, const QString& createSql,
+              const QStringList& indexes, const QString& routine) {
+  if (c && c->isOpen() && fdQJV_DBTableExists(c, table)) return true;
+  if (!c || !c->isOpen()) {
+    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
+    LogError(routine);
+    return false;
+  }
+  if (!execAll(c, QStringList{createSql} + indexes)) {
     LogError(routine);
     return false;
   }
   return true;
+}
+
+bool addMenuSS(Connection* c, bool pg) {
+  return addTable(c, QStringLiteral("MenuSS"), MenuSSCreateSql(pg),
+                  {QStringLiteral(" CREATE INDEX idx_MenuSS1 ON MenuSS (StoreID ,TypeNo ) "),
+                   QStringLiteral(" CREATE INDEX idx_MenuSS2 ON MenuSS (StoreID ,TypeNo , ItemName) ")},
+                  QStringLiteral("fmZRX0103_AddTable_MenuSS"));
+}
+
+bool addMatSS(Connection* c, bool pg) {
+  return addTable(c, QStringLiteral("MatSS"), MatSSCreateSql(pg),
+                  {QStringLiteral(" CREATE INDEX idx_MatSS1 ON MatSS (StoreID ,ItemName ) "),
+                   QStringLiteral(" CREATE INDEX idx_MatSS2 ON MatSS (StoreID ,ItemName , MatName) ")},
+                  QStringLiteral("fmZRX0103_AddTable_MatSS"));
+}
+
+bool addMatListSS(Connection* c, bool pg) {
+  return addTable(c, QStringLiteral("MatListSS"), MatListSSCreateSql(pg),
+                  {QStringLiteral(" CREATE INDEX idx_MatListSS ON MatListSS (StoreID ,MatName ) ")},
+                  QStringLiteral("fmZRX0110_AddTable_MatListSS"));
+}
+
+void addFieldMenuSS(Connection* c, bool pg) {
+  if (!c || !c->isOpen()) return;
+  c->exec(pg ? QStringLiteral("ALTER TABLE MenuSS ADD COLUMN ItemNo integer NULL")
+             : QStringLiteral("ALTER TABLE MenuSS ADD ItemNo int NULL "));
+}
+
+void checkTable(Connection* c, bool pg, bool priceChangeTabVisible) {
+  if (!c || !c->isOpen()) {
+    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
+    LogError(QStringLiteral("fmZRX0103_CheckTable"));
+    return;
+  }
+  c->exec(pg ? QStringLiteral("Alter Table MenuItem Alter Column AvailTime TYPE varchar(30) ")
+             : QStringLiteral("Alter Table MenuItem Alter Column AvailTime varchar(30) NULL"));
+  if (!priceChangeTabVisible) return;
+  const bool exists =
+      c->query(QStringLiteral("Select  * from PriceChange ") + QStringLiteral(" Where 1 <> 1 ")).isOpen();
+  if (exists) {
+    c->exec(QStringLiteral("Alter Table PriceChange Add imgfile varchar(40) NULL"));
+    return;
+  }
+  c->exec(PriceChangeCreateSql(pg));
+  c->exec(QStringLiteral(" CREATE INDEX idx_PriceChange_ItemKey ON PriceChange (TypeNo , ItemName) "));
+  c->exec(QStringLiteral(" CREATE INDEX idx_PriceChange_DateB ON PriceChange (DateB) "));
+  c->exec(QStringLiteral(" CREATE INDEX idx_PriceChange_DateE ON PriceChange (DateE) "));
 }
 
 void reportNotCreated(const QString& table) {
@@ -218,61 +261,24 @@ QString PriceChangeCreateSql(bool pg) {
       " CONSTRAINT [PKeyPriceChange] PRIMARY KEY ([RNo]))");
 }
 
-bool AddTable_MenuSS() {
-  return addTable(QStringLiteral("MenuSS"), MenuSSCreateSql(UsesPgText()),
-                  {QStringLiteral(" CREATE INDEX idx_MenuSS1 ON MenuSS (StoreID ,TypeNo ) "),
-                   QStringLiteral(" CREATE INDEX idx_MenuSS2 ON MenuSS (StoreID ,TypeNo , ItemName) ")},
-                  QStringLiteral("fmZRX0103_AddTable_MenuSS"));
-}
-
-bool AddTable_MatSS() {
-  return addTable(QStringLiteral("MatSS"), MatSSCreateSql(UsesPgText()),
-                  {QStringLiteral(" CREATE INDEX idx_MatSS1 ON MatSS (StoreID ,ItemName ) "),
-                   QStringLiteral(" CREATE INDEX idx_MatSS2 ON MatSS (StoreID ,ItemName , MatName) ")},
-                  QStringLiteral("fmZRX0103_AddTable_MatSS"));
-}
-
-bool AddTable_MatListSS() {
-  return addTable(QStringLiteral("MatListSS"), MatListSSCreateSql(UsesPgText()),
-                  {QStringLiteral(" CREATE INDEX idx_MatListSS ON MatListSS (StoreID ,MatName ) ")},
-                  QStringLiteral("fmZRX0110_AddTable_MatListSS"));
-}
-
-void AddField_MenuSS() {
-  Connection* c = HQConnection();
-  if (!c || !c->isOpen()) return;
-  c->exec(UsesPgText() ? QStringLiteral("ALTER TABLE MenuSS ADD COLUMN ItemNo integer NULL")
-                       : QStringLiteral("ALTER TABLE MenuSS ADD ItemNo int NULL "));
-}
-
+bool AddTable_MenuSS() { return addMenuSS(HQConnection(), UsesPgText()); }
+bool AddTable_MatSS() { return addMatSS(HQConnection(), UsesPgText()); }
+bool AddTable_MatListSS() { return addMatListSS(HQConnection(), UsesPgText()); }
+void AddField_MenuSS() { addFieldMenuSS(HQConnection(), UsesPgText()); }
 void CheckTable(bool priceChangeTabVisible) {
-  Connection* c = openHQ();
-  if (!c) {
-    LogError(QStringLiteral("fmZRX0103_CheckTable"));
-    return;
-  }
-  const bool pg = UsesPgText();
-  c->exec(pg ? QStringLiteral("Alter Table MenuItem Alter Column AvailTime TYPE varchar(30) ")
-             : QStringLiteral("Alter Table MenuItem Alter Column AvailTime varchar(30) NULL"));
-  if (!priceChangeTabVisible) return;
-  const bool exists =
-      c->query(QStringLiteral("Select  * from PriceChange ") + QStringLiteral(" Where 1 <> 1 ")).isOpen();
-  if (exists) {
-    c->exec(QStringLiteral("Alter Table PriceChange Add imgfile varchar(40) NULL"));
-    return;
-  }
-  c->exec(PriceChangeCreateSql(pg));
-  c->exec(QStringLiteral(" CREATE INDEX idx_PriceChange_ItemKey ON PriceChange (TypeNo , ItemName) "));
-  c->exec(QStringLiteral(" CREATE INDEX idx_PriceChange_DateB ON PriceChange (DateB) "));
-  c->exec(QStringLiteral(" CREATE INDEX idx_PriceChange_DateE ON PriceChange (DateE) "));
+  checkTable(HQConnection(), UsesPgText(), priceChangeTabVisible);
+}
+
+void UpgradeMenuTables(Connection* c, bool pgText, bool priceChangeTabVisible) {
+  if (!addMenuSS(c, pgText)) reportNotCreated(QStringLiteral("MenuSS"));
+  if (!addMatSS(c, pgText)) reportNotCreated(QStringLiteral("MatSS"));
+  addFieldMenuSS(c, pgText);
+  addMatListSS(c, pgText);
+  checkTable(c, pgText, priceChangeTabVisible);
 }
 
 void RunMenuSchemaUpgrade(bool priceChangeTabVisible) {
-  if (!AddTable_MenuSS()) reportNotCreated(QStringLiteral("MenuSS"));
-  if (!AddTable_MatSS()) reportNotCreated(QStringLiteral("MatSS"));
-  AddField_MenuSS();
-  AddTable_MatListSS();
-  CheckTable(priceChangeTabVisible);
+  UpgradeMenuTables(HQConnection(), UsesPgText(), priceChangeTabVisible);
 }
 
 void ClearNullCtrlFlag() {

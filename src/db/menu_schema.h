@@ -28,6 +28,8 @@ void CheckTable(bool priceChangeTabVisible);
 // "無法新增Table-MenuSS" / "無法新增Table-MatSS" to the run log and the application log;
 // start-up carries on.
 void RunMenuSchemaUpgrade(bool priceChangeTabVisible);
+// The same steps on another connection with the given dialect (PostgreSQL text when pgText).
+void UpgradeMenuTables(Connection* c, bool pgText, bool priceChangeTabVisible);
 // The last step of initialisation: NULL control codes become empty texts (errors ignored).
 void ClearNullCtrlFlag();
 
