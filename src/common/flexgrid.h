@@ -163,6 +163,8 @@ class FlexGrid : public QTableView {
 
  signals:
   // Signals with a bool& argument must be connected directly (the default in one thread).
+  // cellClicked and cellDoubleClicked give the cell under the mouse; a click beside the cells
+  // gives -1, -1 (handlers act on the cell given, not on the current cell).
   void beforeEdit(int row, int col, bool& cancel);
   void validateEdit(int row, int col, bool& cancel);
   void afterEdit(int row, int col);
@@ -243,7 +245,8 @@ class FlexGrid : public QTableView {
   bool applyingLayout_ = false;
   bool rowsHiddenInView_ = false;
   int anchorRow_ = -1;
-  int pressRow_ = -1;
+  bool pressed_ = false;  // a left press waiting for its release (the click)
+  int pressRow_ = -1;     // -1: beside the cells
   int pressCol_ = -1;
   bool pressCtrl_ = false;
   int dragRow_ = -1;

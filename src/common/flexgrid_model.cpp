@@ -203,11 +203,14 @@ bool FlexGridModel::anyRowFlagged() const {
 
 QString FlexGridModel::displayText(int r, int c) const {
   QString t = text(r, c);
-  if (r >= fixedRows_ && validRow(r)) {
+  if (r >= fixedRows_ && validRow(r) && c == outlineColumn()) {
+    // Node rows carry their expand mark; deeper rows are indented under their node.
     const FlexGridRow& row = rows_[size_t(r)];
-    if (row.node && c == outlineColumn())
-      t = QString(std::max(0, row.level) * 2, QLatin1Char(' ')) +
-          (row.collapsed ? kCollapsedMark : kExpandedMark) + t;
+    const QString indent(std::max(0, row.level) * 3, QLatin1Char(' '));
+    if (row.node)
+      t = indent + (row.collapsed ? kCollapsedMark : kExpandedMark) + t;
+    else if (row.level > 0)
+      t = indent + t;
   }
   return t;
 }

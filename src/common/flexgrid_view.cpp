@@ -425,7 +425,8 @@ void FlexGrid::listBoxDrag(int r) {
 
 void FlexGrid::handlePress(const QModelIndex& index, QMouseEvent* e) {
   pressRow_ = pressCol_ = -1;
-  if (!index.isValid() || e->button() != Qt::LeftButton) return;
+  pressed_ = e->button() == Qt::LeftButton;
+  if (!index.isValid() || !pressed_) return;
   pressRow_ = index.row() + model_->fixedRows();
   pressCol_ = index.column();
   if (selMode_ == SelectionMode::ListBox) listBoxPress(pressRow_, e->modifiers());
@@ -439,9 +440,10 @@ void FlexGrid::handleMove(const QModelIndex& index, QMouseEvent* e) {
 }
 
 void FlexGrid::handleRelease(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton || pressRow_ < 0) return;
+  if (e->button() != Qt::LeftButton || !pressed_) return;
   const int r = pressRow_;
   const int c = pressCol_;
+  pressed_ = false;
   pressRow_ = pressCol_ = dragRow_ = -1;
   emit cellClicked(r, c);
 }
@@ -463,6 +465,7 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent* e) {
 
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e) {
   const QModelIndex index = indexAt(e->position().toPoint());
+  pressed_ = false;
   pressRow_ = pressCol_ = -1;
   if (index.isValid() && e->button() == Qt::LeftButton) {
     cancelDefault_ = false;
@@ -497,6 +500,7 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::MouseButtonDblClick: {
         auto* me = static_cast<QMouseEvent*>(event);
         const QModelIndex index = frozen_->indexAt(me->position().toPoint());
+        pressed_ = false;
         pressRow_ = pressCol_ = -1;
         if (index.isValid() && me->button() == Qt::LeftButton)
           emit cellDoubleClicked(index.row() + model_->fixedRows(), index.column());

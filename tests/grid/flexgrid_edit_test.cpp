@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -207,6 +210,51 @@ TEST(FlexGridEdit, ClicksAndDoubleClicks) {
   EXPECT_EQ(d->col(), 1);
   d.doubleClick(1, 2);
   EXPECT_EQ(events, (QStringList{"click 2,1", "click 1,2", "dbl 1,2"}));
+}
+
+TEST(FlexGridEdit, ClickBesideTheCellsGivesNoCell) {
+  GridDriver d(kHeader, {"11\t1\t飯類\t\t2024/01/01"});
+  std::vector<std::pair<int, int>> clicks;
+  QObject::connect(&d.grid(), &FlexGrid::cellClicked,
+                   [&](int r, int c) { clicks.emplace_back(r, c); });
+  const QPoint below(5, d->viewport()->height() - 5);
+  for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(t, QPointF(below), QPointF(d->viewport()->mapToGlobal(below)), Qt::LeftButton,
+                  t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(d->viewport(), &e);
+  }
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks[0], std::make_pair(-1, -1));
+}
+
+TEST(FlexGridEdit, LeavingTheEditorCommitsWithoutMoving) {
+  GridDriver d(kHeader, kRows);
+  d->setEditable(true);
+  EditRecorder rec(d.grid());
+  ASSERT_TRUE(d->startEdit(1, 2));
+  d.typeInEditor("粥類");
+  d->activateWindow();
+  d->editorWidget()->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), d->editorWidget());
+  d->editorWidget()->clearFocus();  // as when the user clicks another control
+  QApplication::processEvents();
+  EXPECT_FALSE(d->isEditing());
+  EXPECT_EQ(d->textMatrix(1, 2), "粥類");
+  EXPECT_EQ(rec.events.size(), 3);
+  EXPECT_EQ(d->col(), 2);
+}
+
+TEST(FlexGridEdit, MovingTheCurrentCellCommitsTheOpenEdit) {
+  GridDriver d(kHeader, kRows);
+  d->setEditable(true);
+  EditRecorder rec(d.grid());
+  ASSERT_TRUE(d->startEdit(1, 2));
+  d.typeInEditor("粥類");
+  d.click(2, 3);
+  EXPECT_FALSE(d->isEditing());
+  EXPECT_EQ(d->textMatrix(1, 2), "粥類");
+  EXPECT_EQ(d->row(), 2);
+  EXPECT_EQ(d->col(), 3);
 }
 
 TEST(FlexGridEdit, DoubleClickEditsUnlessTheHandlerCancels) {

@@ -177,7 +177,11 @@ TEST_F(FlexGridOutline, NodeRowsShowAnExpandMarkAndKeepTheirText) {
   EXPECT_EQ(fg().textMatrix(1, 0), "N");
   fg().setNodeCollapsed(1, false);
   EXPECT_NE(fg().model()->index(0, 0).data().toString(), shown);
-  EXPECT_EQ(fg().model()->index(1, 0).data().toString(), "N");  // leaves are plain
+  // Leaves are indented under their node, without a mark.
+  const QString leaf = fg().model()->index(1, 0).data().toString();
+  EXPECT_EQ(leaf.trimmed(), "N");
+  EXPECT_GT(leaf.size(), 1);
+  EXPECT_EQ(fg().model()->index(1, 1).data().toString(), "A01");
 }
 
 TEST_F(FlexGridOutline, HiddenRowsOutliveARepaintCycleAndSkipMarking) {
