@@ -27,11 +27,13 @@ class frmANumKey : public QDialog {
   void cmdOK_Click();
   void cmdExit_Click();
 
+  // Shown, the window has the focus in the display with the caret after its text.
+  void setVisible(bool visible) override;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   // When the window is shown or activated the focus goes to the display.
-  void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:

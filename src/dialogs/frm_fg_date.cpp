@@ -15,6 +15,17 @@
 namespace {
 const QString kHeader = QStringLiteral("^週日|^週一|^週二|^週三|^週四|^週五|^週六");
 constexpr int kWeekRows = 6;
+
+// Height of the header row (row 0) in pixels.
+int HeaderRowHeight(const FlexGrid* grid) {
+  const QHeaderView* h = grid->horizontalHeader();
+  return h->isHidden() ? 0 : qMax(h->minimumHeight(), h->sizeHint().height());
+}
+
+// Sets the height of a data row (grid rows count the header row as row 0).
+void SetGridRowHeight(FlexGrid* grid, int gridRow, int pixels) {
+  grid->QTableView::setRowHeight(gridRow - grid->fixedRows(), pixels);
+}
 }  // namespace
 
 frmFgDate::frmFgDate(QWidget* parent) : QDialog(parent) {
@@ -116,14 +127,15 @@ void frmFgDate::DoCalendar(const QDate& date) {
     Label1->setText(QString::number(year) + QStringLiteral("年 ") +
                     QString::number(date.month()) + QStringLiteral("月"));
 
+    fgCal->setRedraw(true);
+
     const int lastRow = 1 + (offset + days - 1) / 7;
     const int n = lastRow >= 6 ? 6 : 5;
     const QRect area = fgCal->contentsRect();
-    const int rowHeight = (area.height() - fgCal->rowHeight(0)) / n;
-    for (int r = 1; r <= kWeekRows; ++r) fgCal->setRowHeight(r, rowHeight);
+    const int rowHeight = (area.height() - HeaderRowHeight(fgCal)) / n;
+    for (int r = 1; r <= kWeekRows; ++r) SetGridRowHeight(fgCal, r, rowHeight);
     const int colTwips = PixelsToTwips(area.width() / 7);
     for (int c = 0; c < 7; ++c) fgCal->setColWidth(c, colTwips);
-    fgCal->setRedraw(true);
 
     const int pos = offset + date.day() - 1;
     fgCal->setCurrent(1 + pos / 7, pos % 7);

@@ -127,7 +127,12 @@ void frmInput::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void frmInput::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+// The window opens with the focus in the display and the caret after its text (the dialog's
+// own focus handling would select the whole text).
+void frmInput::setVisible(bool visible) {
+  QDialog::setVisible(visible);
+  if (!visible) return;
   txtDisp->setFocus();
+  txtDisp->deselect();
+  txtDisp->setCursorPosition(txtDisp->text().size());
 }

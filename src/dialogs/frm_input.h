@@ -27,10 +27,12 @@ class frmInput : public QDialog {
   void cmdOK_Click();
   void cmdExit_Click();
 
+  // Shown, the window has the focus in the display with the caret after its text.
+  void setVisible(bool visible) override;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   // Enter confirms, Esc leaves; true when the key was one of them.

@@ -106,9 +106,9 @@ void frmSure::PickRST(const RecordSet& pRST) {
     RecordSet rs = pRST;
     const int fields = rs.fieldCount();
     fgList->setFixedRows(0);
-    fgList->setFixedCols(fields > 0 ? 1 : 0);
     fgList->setCols(1);
     fgList->setRows(fields);
+    fgList->setFixedCols(fields > 0 ? 1 : 0);
     for (int f = 0; f < fields; ++f) fgList->setTextMatrix(f, 0, rs.fieldName(f));
     int col = 1;
     for (; !rs.eof(); rs.moveNext(), ++col) {
