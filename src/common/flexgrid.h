@@ -165,6 +165,10 @@ class FlexGrid : public QTableView {
   // Signals with a bool& argument must be connected directly (the default in one thread).
   // cellClicked and cellDoubleClicked give the cell under the mouse; a click beside the cells
   // gives -1, -1 (handlers act on the cell given, not on the current cell).
+  // keyDown comes first for every key pressed on the grid (not in an open editor). Enter moves
+  // to the next cell in an editable grid; otherwise Enter and Esc go on to the window (a
+  // dialog's default button, closing), unless the handler calls cancelDefault().
+  // rowColChange is not sent when the grid is left without a current cell.
   void beforeEdit(int row, int col, bool& cancel);
   void validateEdit(int row, int col, bool& cancel);
   void afterEdit(int row, int col);
