@@ -1,8 +1,110 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QDir>
+#include <cstdio>
+#include <exception>
+
+#include "app/app_settings.h"
+#include "app/command_line.h"
+#include "app/fm_zrx0103.h"
+#include "app/init_global.h"
+#include "app/init_qjv.h"
+#include "app/program_font.h"
+#include "app/single_instance.h"
+#include "common/err.h"
+#include "common/errlog.h"
+#include "common/messages.h"
+#include "common/prompts.h"
+#include "common/rights.h"
+#include "common/window_helpers.h"
+#include "db/adodb.h"
+#include "db/demo_chain.h"
+#include "dialogs/real_prompts.h"
+
+namespace {
+
+QStringList Arguments(int argc, char** argv) {
+  QStringList args;
+  for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  return args;
+}
+
+void PrintLine(std::FILE* to, const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), to);
+  if (!text.endsWith(QLatin1Char('\n'))) std::fputc('\n', to);
+}
+
+int MakeDemo(int argc, char** argv, const QString& folder) {
+  QCoreApplication app(argc, argv);
+  App().ProgDir = QCoreApplication::applicationDirPath();
+  QString error;
+  if (MakeDemoChain(QDir(folder).absolutePath(), &error)) return 0;
+  PrintLine(stderr, error.isEmpty() ? QStringLiteral("the demo chain could not be written") : error);
+  return 1;
+}
+
+// Steps of the start after the command line; the exit code.
+int RunProgram(QApplication& app) {
+  AppSettings& a = App();
+  a.ProgDir = QCoreApplication::applicationDirPath();
+
+  SingleInstance instance(QDir::cleanPath(a.ProgDir + QStringLiteral("/../DAT")));
+  if (!instance.acquire()) return 0;  // another instance runs: end silently
+  QDir::setCurrent(a.ProgDir);
+
+  InitGlobal(QStringLiteral("IDPARAM.INI"));
+  app.setFont(ProgramFont());
+  InstallRealPrompts();
+  InitMsgDB();
+  if (!basADODB_InitGCNT()) return 1;
+  fdQJV_InitQJV();
+
+  fmZRX0103 window;
+  QObject::connect(&window, &fmZRX0103::exited, &app, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
+  if (!PassRightsCheck(&window)) return 1;
+  window.Form_Load();
+  PlaceFormBottomRight(&window);
+  setPromptOwner(&window);
+  window.showMaximized();
+  const int rc = app.exec();
+  setPromptOwner(nullptr);
+  return rc;
+}
+
+}  // namespace
+
+bool PassRightsCheck(QWidget* window) {
+  QString msg;
+  if (SetRight(App().ProgName, msg, window)) return true;
+  MsgBox(msg + QStringLiteral("\r\n") + LocalMsg(QStringLiteral("ProgStopRun")), MsgIcon::Critical);
+  return false;
+}
 
 int sub_Main(int argc, char** argv) {
+  const CommandLine cl = ParseCommandLine(Arguments(argc, argv));
+  if (!cl.error.isEmpty()) {
+    PrintLine(stderr, cl.error + QStringLiteral("\n\n") + CommandLineHelp());
+    return 2;
+  }
+  if (cl.help) {
+    PrintLine(stdout, CommandLineHelp());
+    return 0;
+  }
+  if (!cl.makeDemoDir.isEmpty()) return MakeDemo(argc, argv, cl.makeDemoDir);
+
   QApplication app(argc, argv);
-  return 0;
+  App().DevRun = cl.dev;
+  int rc = 1;
+  try {
+    rc = RunProgram(app);
+  } catch (const std::exception& e) {
+    SetErr(-1, QString::fromLocal8Bit(e.what()));
+    LogError(QStringLiteral("sub_Main"));
+  }
+  CloseStoreConnection();
+  SetHQConnection(nullptr);
+  CloseMsgDB();
+  return rc;
 }

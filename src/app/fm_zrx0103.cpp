@@ -1,0 +1,183 @@
+#include "app/fm_zrx0103.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/app_settings.h"
+#include "app/program_font.h"
+#include "app/tab_control.h"
+#include "common/dates.h"
+#include "common/prompts.h"
+#include "common/settings_store.h"
+#include "common/status_line.h"
+#include "db/adodb.h"
+#include "distribution/shared_export_page.h"
+#include "distribution/ss_export_page.h"
+#include "distribution/xx_export_page.h"
+#include "menu/category_page.h"
+#include "menu/item_page.h"
+#include "menu/note_page.h"
+#include "menu/set_item_page.h"
+#include "menu/usage_page.h"
+#include "pricechange/price_change_page.h"
+#include "store/store_check_page.h"
+
+fmZRX0103::fmZRX0103(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("fmZRX0103"));
+  setWindowTitle(QStringLiteral("fmZRX0103"));
+  // Opened maximised, without a minimise button.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setFont(ProgramFont());
+  resize(1280, 800);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->setSpacing(4);
+  layout->addWidget(BuildHeading());
+  elaMsg = new StatusLine(this);  // the pages report in the status bar's line
+  BuildTabs();
+  layout->addWidget(tabPage, 1);
+  layout->addWidget(BuildStatusBar());
+}
+
+fmZRX0103::~fmZRX0103() = default;
+
+QStringList fmZRX0103::TabCaptions() {
+  return QStringLiteral("類別|單品|用料|口味設定|變價檔|附餐設定/AN|分店設定檢查|轉出分店SS檔|"
+                        "轉出共用資料|轉出分店XX檔")
+      .split(QLatin1Char('|'));
+}
+
+QFrame* fmZRX0103::BuildHeading() {
+  elaHead = new QFrame(this);
+  elaHead->setObjectName(QStringLiteral("elaHead"));
+  elaHead->setAutoFillBackground(true);
+  QPalette p = elaHead->palette();
+  p.setColor(QPalette::Window, QColor(0x00, 0x33, 0x66));
+  p.setColor(QPalette::WindowText, Qt::white);
+  elaHead->setPalette(p);
+
+  const QString texts[3] = {QStringLiteral("ZRX0103"), QStringLiteral("餐飲MENU設定"), QString()};
+  for (int i = 0; i < 3; ++i) {
+    lblHead[i] = new QLabel(texts[i], elaHead);
+    lblHead[i]->setObjectName(QStringLiteral("lblHead%1").arg(i));
+  }
+  QFont title = lblHead[1]->font();
+  title.setPointSizeF(title.pointSizeF() * 1.6);
+  title.setBold(true);
+  lblHead[1]->setFont(title);
+  lblHead[1]->setAlignment(Qt::AlignCenter);
+  lblHead[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+  auto* row = new QHBoxLayout(elaHead);
+  row->setContentsMargins(10, 4, 10, 4);
+  row->addWidget(lblHead[0], 1);
+  row->addWidget(lblHead[1], 2);
+  row->addWidget(lblHead[2], 1);
+  return elaHead;
+}
+
+QFrame* fmZRX0103::BuildStatusBar() {
+  elaSBar = new QFrame(this);
+  elaSBar->setObjectName(QStringLiteral("elaSBar"));
+  elaSBar->setFrameShape(QFrame::StyledPanel);
+  lblMode = new QLabel(elaSBar);
+  lblMode->setObjectName(QStringLiteral("lblMode"));
+  lblMode->setMinimumWidth(80);
+  elaMsg->setParent(elaSBar);
+  elaMsg->setObjectName(QStringLiteral("elaMsg"));
+  elaMsg->setFrameShape(QFrame::Panel);
+  elaMsg->setFrameShadow(QFrame::Sunken);
+  elaMsg->setFlood(0);
+  lblStatus = new QLabel(elaSBar);
+  lblStatus->setObjectName(QStringLiteral("lblStatus"));
+  lblStatus->setMinimumWidth(120);
+  lblStatus->setAlignment(Qt::AlignCenter);
+  cmdExit = new QPushButton(QStringLiteral("&Z結束"), elaSBar);
+  cmdExit->setObjectName(QStringLiteral("cmdExit"));
+  cmdExit->setAutoDefault(false);
+  connect(cmdExit, &QPushButton::clicked, this, &fmZRX0103::cmdExit_Click);
+
+  auto* row = new QHBoxLayout(elaSBar);
+  row->setContentsMargins(4, 2, 4, 2);
+  row->addWidget(lblMode);
+  row->addWidget(elaMsg, 1);
+  row->addWidget(lblStatus);
+  row->addWidget(cmdExit);
+  return elaSBar;
+}
+
+void fmZRX0103::BuildTabs() {
+  tabPage = new TabControl(this);
+  tabPage->setObjectName(QStringLiteral("tabPage"));
+  categoryPage = new CategoryPage(elaMsg);
+  itemPage = new ItemPage(elaMsg);
+  usagePage = new UsagePage(elaMsg);
+  notePage = new NotePage(elaMsg);
+  priceChangePage = new PriceChangePage(elaMsg);
+  setItemPage = new SetItemPage(elaMsg);
+  storeCheckPage = new StoreCheckPage(elaMsg);
+  ssExportPage = new SSExportPage(elaMsg);
+  sharedExportPage = new SharedExportPage(elaMsg);
+  xxExportPage = new XXExportPage(elaMsg);
+  QWidget* const pages[] = {categoryPage,  itemPage,       usagePage,    notePage,
+                            priceChangePage, setItemPage,  storeCheckPage, ssExportPage,
+                            sharedExportPage, xxExportPage};
+  const QStringList captions = TabCaptions();
+  for (int i = 0; i < captions.size(); ++i) tabPage->addTab(pages[i], captions[i]);
+  connect(tabPage, &TabControl::switching, this, &fmZRX0103::tabPage_Switch);
+  connect(tabPage, &TabControl::switched, this, &fmZRX0103::tabPage_Click);
+}
+
+void fmZRX0103::Form_Load() {
+  const QFileInfo program(QCoreApplication::applicationFilePath());
+  if (program.exists())
+    lblHead[0]->setToolTip(QStringLiteral("檔案日期:") +
+                           program.lastModified().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
+  lblHead[1]->setToolTip(QStringLiteral("V%1.%2.%3")
+                             .arg(ZRX_VERSION_MAJOR)
+                             .arg(ZRX_VERSION_MINOR)
+                             .arg(ZRX_VERSION_PATCH));
+  lblHead[2]->setText(DBDateDisp(QDate::currentDate()));
+  lblStatus->setText(App().UserID);
+  lblStatus->setToolTip(HQConnection() ? HQConnection()->dataSource() : QString());
+  lblMode->clear();
+  InitForm();
+  QApplication::processEvents();
+  elaMsg->setText(lblHead[0]->toolTip());
+}
+
+bool fmZRX0103::ConfirmExit() {
+  elaMsg->clear();
+  if (!AskYesNo(QStringLiteral("確定要離開嗎?"), MsgIcon::Information)) return false;
+  const QString dir = priceChangePage->txtDir->text().trimmed();
+  if (!dir.isEmpty())
+    WriteSetting(QStringLiteral("QJVA"), App().ProgName, QStringLiteral("SaveDir"), dir);
+  return true;
+}
+
+void fmZRX0103::cmdExit_Click() {
+  if (!ConfirmExit()) return;
+  exitConfirmed_ = true;
+  close();
+}
+
+void fmZRX0103::closeEvent(QCloseEvent* e) {
+  // Closing by the window frame asks the same question as the exit button.
+  if (!exitConfirmed_ && !ConfirmExit()) {
+    e->ignore();
+    return;
+  }
+  exitConfirmed_ = true;
+  e->accept();
+  emit exited();
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Fills the file paths and the local settings of AppSettings.
+#include <QString>
+
+// The program folder is App().ProgDir (the executable's folder when empty). Without a folder
+// the settings file is ProgDir/../DAT/iniName and the logs are ProgDir/../LOG/ProgName.LOG and
+// .ERR; with a folder all three live in that folder. Logs over 1000 * 1024 bytes are deleted,
+// then the section PARAM of the settings file is read.
+void InitGlobal(const QString& iniName = QStringLiteral("IDPARAM.INI"),
+                const QString& folder = QString());
+
+// Log files larger than this many bytes are deleted at start.
+inline constexpr qint64 kLogSizeLimit = 1000 * 1024;

@@ -1,0 +1,43 @@
+#include "distribution/shared_export_page.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "app/page_kit.h"
+
+SharedExportPage::SharedExportPage(StatusLine* msgLine, QWidget* parent)
+    : QWidget(parent), elaMsg(msgLine) {
+  setObjectName(QStringLiteral("vsElastic2"));
+  chkAddMenu = PageCheckBox(this, QStringLiteral("chkAddMenu"), QStringLiteral("轉出MENU"));
+  chkAddxxCode = PageCheckBox(this, QStringLiteral("chkAddxxCode"), QStringLiteral("轉出代碼檔"));
+  chkAddShift = PageCheckBox(this, QStringLiteral("chkAddShift"), QStringLiteral("轉出班別檔"));
+  chkAddRptTimeSet = PageCheckBox(this, QStringLiteral("chkAddRptTimeSet"), QStringLiteral("轉出時段檔"));
+  chkAddMatList = PageCheckBox(this, QStringLiteral("chkAddMatList"), QStringLiteral("轉出物料檔"));
+  chkAddMatUsage = PageCheckBox(this, QStringLiteral("chkAddMatUsage"), QStringLiteral("轉出用料設定檔"));
+  cmdUpdateDir = PageButton(this, QStringLiteral("cmdUpdateDir"), QStringLiteral("轉出目錄"));
+  txtUpdateDir = PageTextBox(this, QStringLiteral("txtUpdateDir"), true);
+  cmdExportSharedData = PageButton(this, QStringLiteral("cmdExportSharedData"), QStringLiteral("轉出共用資料"));
+
+  auto* kinds = PageFrame(this, QStringLiteral("fraSharedData"), QStringLiteral("轉出共用資料"));
+  auto* kindLayout = new QVBoxLayout(kinds);
+  for (QCheckBox* c : {chkAddMenu, chkAddxxCode, chkAddShift, chkAddRptTimeSet, chkAddMatList,
+                       chkAddMatUsage})
+    kindLayout->addWidget(c);
+
+  auto* folder = new QHBoxLayout;
+  folder->addWidget(cmdUpdateDir);
+  folder->addWidget(txtUpdateDir, 1);
+
+  auto* column = new QVBoxLayout;
+  column->addWidget(kinds);
+  column->addLayout(folder);
+  column->addWidget(cmdExportSharedData, 0, Qt::AlignLeft);
+  column->addStretch(1);
+
+  auto* page = new QHBoxLayout(this);
+  page->addLayout(column, 2);
+  page->addStretch(1);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Tab 8 "轉出共用資料" of the main window (vsElastic2): the shared data file StoreMenu.txt.
+#include <QWidget>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class StatusLine;
+
+class SharedExportPage : public QWidget {
+  Q_OBJECT
+ public:
+  explicit SharedExportPage(StatusLine* msgLine, QWidget* parent = nullptr);
+
+  StatusLine* elaMsg;
+  QCheckBox* chkAddMenu;
+  QCheckBox* chkAddxxCode;
+  QCheckBox* chkAddShift;
+  QCheckBox* chkAddRptTimeSet;
+  QCheckBox* chkAddMatList;
+  QCheckBox* chkAddMatUsage;
+  QPushButton* cmdUpdateDir;
+  QLineEdit* txtUpdateDir;  // read-only
+  QPushButton* cmdExportSharedData;
+};

@@ -1,0 +1,55 @@
+#pragma once
+// Tab 1 "單品" of the main window (elaPage(1)): the items of one category in fg1, with the
+// row tools below the grid.
+#include <QString>
+#include <QWidget>
+
+class FlexGrid;
+class QGroupBox;
+class QPushButton;
+class StatusLine;
+
+class ItemPage : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ItemPage(StatusLine* msgLine, QWidget* parent = nullptr);
+
+  static QString GridHeader();
+  // fg1: header; under profile "CXA" columns 13 and 14 read "停止生產日" and "生產所需日";
+  // R1 to R3 hidden, then captioned and shown for each part of custItemRemark ("a/b/c");
+  // no data rows.
+  void SetupGrid(const QString& custApp, const QString& custItemRemark);
+  // The category's price captions on columns 4 to 6: an empty first caption reads "價格",
+  // an empty second or third one hides its column.
+  void SetPriceCaptions(const QString& price1Cap, const QString& price2Cap,
+                        const QString& price3Cap);
+  // Loads the items of a category, splits the remarks when CustItemRemark is set, sizes the
+  // columns to their content and gives the price columns their widths.
+  void LoadItems(const QString& typeNo);
+
+  // The trimmed parameter "CustItemRemark": captions of the remark parts R1 to R3.
+  QString CustItemRemark;
+
+  StatusLine* elaMsg;
+  FlexGrid* fg1;
+  QGroupBox* fraItemType;  // "項目類別選項"
+  QPushButton* cmdSetS1;
+  QPushButton* cmdSetS2;
+  QPushButton* cmdSetA1;
+  QPushButton* cmdSetNS;
+  QPushButton* cmdSetSeaFood;
+  QGroupBox* fraKPtype;  // "項目部門設定"
+  QPushButton* cmdKPtype[7] = {};  // indexes 0, 1, 2, 3, 5, 6
+  QPushButton* cmdSetDO;
+  QPushButton* cmdSetNI;
+  QPushButton* cmdOpenCode;
+  QPushButton* cmdHideItem;
+  QPushButton* cmdSetColor;
+  QPushButton* cmdSortSelectedItem;
+  QPushButton* cmdCopyAll;
+  QPushButton* cmdFastAdd;
+  QPushButton* cmdAddMenuItem;
+  QPushButton* cmdDelMenuItem;
+  QPushButton* cmdSpecialItem;
+  QPushButton* cmdSetKDS;
+};

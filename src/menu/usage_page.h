@@ -1,0 +1,31 @@
+#pragma once
+// Tab 2 "用料" of the main window (elaPage(6)): the material usage of one item in fg2.
+#include <QWidget>
+
+class FlexGrid;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class StatusLine;
+
+class UsagePage : public QWidget {
+  Q_OBJECT
+ public:
+  explicit UsagePage(StatusLine* msgLine, QWidget* parent = nullptr);
+
+  static QString GridHeader();
+  // fg2: header, widths of columns 0 to 5, editable, no data rows.
+  void SetupGrid();
+  // Shows the usage of an item: quantity captions and visibility follow the price columns
+  // 5 and 6 of the item grid, the material column gets its drop-down list.
+  // False when the material list could not be read (Err() holds the reason).
+  bool LoadItem(const QString& itemName, const FlexGrid* fg1);
+
+  StatusLine* elaMsg;
+  QLabel* lblTitle;  // "主材料用量設定"
+  QLineEdit* txtItemName;
+  FlexGrid* fg2;
+  QPushButton* cmdAdd2;
+  QPushButton* cmdDel2;
+  QPushButton* cmdSpecialMat;
+};

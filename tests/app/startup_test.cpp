@@ -1,0 +1,108 @@
+// Start-up pieces: the command line, the single instance and the rights check.
+#include "app/app_settings.h"
+#include "app/command_line.h"
+#include "app/single_instance.h"
+#include "app/startup.h"
+#include "common/messages.h"
+#include "common/settings_store.h"
+#include "support/scripted_prompts.h"
+#include "support/test_env.h"
+
+TEST(CommandLineTest, Arguments) {
+  struct Case {
+    QStringList args;
+    bool dev, help;
+    QString demo;
+    bool error;
+  };
+  const Case cases[] = {
+      {{}, false, false, "", false},
+      {{"--dev"}, true, false, "", false},
+      {{"--help"}, false, true, "", false},
+      {{"--make-demo", "/tmp/demo"}, false, false, "/tmp/demo", false},
+      {{"--dev", "--make-demo", "DAT"}, true, false, "DAT", false},
+      {{"--make-demo"}, false, false, "", true},
+      {{"--make-demo", "--dev"}, false, false, "", true},
+      {{"--fast"}, false, false, "", true},
+  };
+  for (const Case& k : cases) {
+    const CommandLine cl = ParseCommandLine(k.args);
+    const std::string what = k.args.join(' ').toStdString();
+    EXPECT_EQ(cl.dev, k.dev) << what;
+    EXPECT_EQ(cl.help, k.help) << what;
+    EXPECT_EQ(cl.makeDemoDir, k.demo) << what;
+    EXPECT_EQ(!cl.error.isEmpty(), k.error) << what;
+  }
+}
+
+TEST(SingleInstanceTest, SecondInstanceIsRefusedUntilTheFirstEnds) {
+  TempProgramDir dir;
+  auto first = std::make_unique<SingleInstance>(dir.dat());
+  EXPECT_EQ(first->lockPath(), dir.dat() + "/ZRX0103.lock");
+  ASSERT_TRUE(first->acquire());
+  SingleInstance second(dir.dat());
+  EXPECT_FALSE(second.acquire());
+  first.reset();
+  EXPECT_TRUE(second.acquire());
+}
+
+class RightsCheckTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(CreateMsgDB(dir.dat() + "/IDMSG.db"));
+    ASSERT_TRUE(InitMsgDB());
+    ASSERT_TRUE(rights.ok()) << rights.error().toStdString();
+    App().APID = "ZRX";
+    rights.exec("INSERT INTO ID_User (UserID, UserPWD) VALUES ('hq01', '')");
+  }
+  void TearDown() override { CloseMsgDB(); }
+  // The launcher's hand-over for one start.
+  void HandOver(const QString& user) {
+    WriteSetting("SYS", "ID", "DAZAZOCNTSTR", rights.connStr());
+    WriteSetting("SYS", "ID", "GrpID", "G1");
+    WriteSetting("SYS", "ID", "UserID", user);
+  }
+
+  TempProgramDir dir;
+  TestDb rights{Backend::SQLite};
+  ScriptedPrompts prompts;
+};
+
+TEST_F(RightsCheckTest, RefusedStartShowsTheReasonAndTheStopText) {
+  struct Case {
+    QString user, rFlag;  // rFlag "-": no rights row
+    QString reasonId;     // "" when the start is allowed
+  };
+  const Case cases[] = {
+      {"nobody", "Y", "ErrorNoUserRec"},
+      {"hq01", "-", "ErrorNoRightRec"},
+      {"hq01", "N", "ErrorNoRunRight"},
+      {"hq01", "", ""},
+      {"hq01", "Y", ""},
+  };
+  for (const Case& k : cases) {
+    rights.exec("DELETE FROM ID_Right");
+    if (k.rFlag != "-")
+      rights.exec("INSERT INTO ID_Right (GrpID, APID, ProgID, RFlag, AFlag, DFlag, UFlag, QFlag, PFlag) "
+                  "VALUES ('G1', 'ZRX', 'ZRX0103', '" + k.rFlag + "', 'Y', 'Y', 'Y', 'Y', 'Y')");
+    HandOver(k.user);
+    prompts.asked.clear();
+    const bool allowed = PassRightsCheck(nullptr);
+    EXPECT_EQ(allowed, k.reasonId.isEmpty()) << k.user.toStdString() << "/" << k.rFlag.toStdString();
+    if (allowed) {
+      EXPECT_TRUE(prompts.asked.isEmpty());
+      continue;
+    }
+    ASSERT_EQ(prompts.asked.size(), 1);
+    EXPECT_EQ(prompts.asked[0].kind, PromptKind::MessageBox);
+    EXPECT_EQ(prompts.asked[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(prompts.asked[0].text, LocalMsg(k.reasonId) + "\r\n" + LocalMsg("ProgStopRun"));
+    EXPECT_NE(LocalMsg(k.reasonId), k.reasonId);  // a real text, not the bare ID
+  }
+}
+
+TEST_F(RightsCheckTest, DevelopmentRunIsAllowed) {
+  App().DevRun = true;
+  EXPECT_TRUE(PassRightsCheck(nullptr));
+  EXPECT_TRUE(prompts.asked.isEmpty());
+}
