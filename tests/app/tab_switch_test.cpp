@@ -210,4 +210,18 @@ TEST_P(TabSwitchTest, StoreCheckTabListsCategoriesAndTheirItems) {
   EXPECT_EQ(ErrorBoxes(), 0);
 }
 
+TEST_P(TabSwitchTest, EnteringATabFocusesItsMainGrid) {
+  auto w = OpenItems("1");
+  ChooseItem(*w, "牛肉麵");
+  const std::pair<int, const char*> cases[] = {
+      {fmZRX0103::TabCategory, "fg0"}, {fmZRX0103::TabItem, "fg1"},
+      {fmZRX0103::TabUsage, "fg2"},    {fmZRX0103::TabPriceChange, "fg3"},
+  };
+  for (const auto& [tab, grid] : cases) {
+    ASSERT_EQ(SwitchTo(*w, tab), tab);
+    ASSERT_NE(w->focusWidget(), nullptr) << grid;
+    EXPECT_EQ(w->focusWidget()->objectName(), grid);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, TabSwitchTest, BothBackends, BackendParamName);
