@@ -9,6 +9,7 @@
 #include "common/flexgrid.h"
 #include "common/grid_loaders.h"
 #include "db/recordset.h"
+#include "menu/item_row_tools.h"
 #include "menu/menu_queries.h"
 
 namespace {
@@ -73,6 +74,8 @@ ItemPage::ItemPage(StatusLine* msgLine, QWidget* parent) : QWidget(parent), elaM
   auto* page = new QVBoxLayout(this);
   page->addWidget(fg1, 1);
   page->addLayout(bottom);
+
+  new ItemRowTools(this);
 }
 
 QString ItemPage::GridHeader() {
