@@ -115,6 +115,7 @@ void ItemPage::SetPriceCaptions(const QString& price1Cap, const QString& price2C
 }
 
 void ItemPage::LoadItems(const QString& typeNo) {
+  LoadedTypeNo = typeNo;
   FGLoad(fg1, ItemQuery() + QStringLiteral(" Where TypeNo = ") + NumText(Val(typeNo)) +
                   QStringLiteral(" order by itemno"));
   if (!CustItemRemark.isEmpty())

@@ -29,6 +29,8 @@ class ItemPage : public QWidget {
 
   // The trimmed parameter "CustItemRemark": captions of the remark parts R1 to R3.
   QString CustItemRemark;
+  // The category whose items LoadItems loaded last ("" before the first load).
+  QString LoadedTypeNo;
 
   StatusLine* elaMsg;
   FlexGrid* fg1;
