@@ -57,12 +57,20 @@ PromptAnswer MarkedRowsAnswer(bool ok, const QString& text, const FlexGrid* fg) 
   return Answer(ok, text, rows);
 }
 
-// Replaces the data rows of a list by the given tab-separated lines.
+// Captions of the two-column code lists.
+void SetCodeCaptions(FlexGrid* fg) {
+  fg->setColCaption(0, QStringLiteral("代碼"));
+  fg->setColCaption(1, QStringLiteral("說明"));
+}
+
+// Replaces the data rows of a code list by the given tab-separated lines; the captions given
+// with an earlier list do not stay.
 void FillRows(FlexGrid* fg, const QStringList& lines) {
   fg->setRedraw(false);
   fg->clearData();
   for (const QString& line : lines) fg->addItem(line);
   fg->setRedraw(true);
+  SetCodeCaptions(fg);
 }
 
 // The record set of a question: `list` when set, else the rows of extra["sql"]. A failing
@@ -98,8 +106,10 @@ class PickerWindows {
     QString item;
     bool ok = false;
     if (method == QLatin1String("ShowPick")) {
+      if (!Extra(r, "sql").isEmpty()) SetCodeCaptions(w->fgCode);
       ok = w->ShowPick(Extra(r, "sql"), nullptr, nullptr, Extra(r, "head1"), Extra(r, "head2"));
     } else if (method == QLatin1String("PickItem")) {
+      SetCodeCaptions(w->fgCode);
       ok = w->PickItem(Extra(r, "sql"), item);
     } else if (method == QLatin1String("SelectItem")) {
       if (r.extra.contains(QStringLiteral("rows")))
