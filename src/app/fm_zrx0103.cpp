@@ -136,6 +136,10 @@ void fmZRX0103::BuildTabs() {
   for (int i = 0; i < captions.size(); ++i) tabPage->addTab(pages[i], captions[i]);
   connect(tabPage, &TabControl::switching, this, &fmZRX0103::tabPage_Switch);
   connect(tabPage, &TabControl::switched, this, &fmZRX0103::tabPage_Click);
+  // A double-clicked category opens its items; the notes belong to the current category.
+  connect(categoryPage, &CategoryPage::categoryOpened, this,
+          [this] { tabPage->setCurrentIndex(TabItem); });
+  notePage->fg0 = categoryPage->fg0;
 }
 
 void fmZRX0103::Form_Load() {

@@ -51,6 +51,15 @@ CategoryPage::CategoryPage(StatusLine* msgLine, QWidget* parent)
   auto* page = new QVBoxLayout(this);
   page->addLayout(top, 1);
   page->addLayout(bottom);
+
+  connect(fg0, &FlexGrid::beforeEdit, this, &CategoryPage::fg0_BeforeEdit);
+  connect(fg0, &FlexGrid::validateEdit, this, &CategoryPage::fg0_ValidateEdit);
+  connect(fg0, &FlexGrid::keyDown, this, &CategoryPage::fg0_KeyDown);
+  connect(fg0, &FlexGrid::cellDoubleClicked, this, &CategoryPage::fg0_DblClick);
+  EnableButton(cmdAddMenuType, this, &CategoryPage::cmdAddMenuType_Click);
+  EnableButton(cmdDelMenuType, this, &CategoryPage::cmdDelMenuType_Click);
+  EnableButton(cmdSetTypeColor, this, &CategoryPage::cmdSetTypeColor_Click);
+  EnableButton(cmdAutoSetPrice23, this, &CategoryPage::cmdAutoSetPrice23_Click);
 }
 
 QString CategoryPage::GridHeader() {
@@ -67,4 +76,10 @@ void CategoryPage::SetupGrid() {
 void CategoryPage::LoadCategories() {
   FGLoad(fg0, CategoryQuery());
   fg0->autoSizeAll();
+}
+
+void CategoryPage::fg0_DblClick(int, int) {
+  if (CurrentDataRow(fg0) < 0) return;
+  fg0->cancelDefault();  // the items are shown instead of an edit
+  emit categoryOpened();
 }

@@ -1,5 +1,7 @@
 #pragma once
 // Tab 0 "類別" of the main window (elaPage(0)): the category grid fg0 and its buttons.
+// Every edit is written to MenuType (and the tables that follow a category number) at once.
+#include <QString>
 #include <QWidget>
 
 class FlexGrid;
@@ -19,6 +21,18 @@ class CategoryPage : public QWidget {
   // Loads every category and sizes the columns to their content.
   void LoadCategories();
 
+  // Grid events of fg0.
+  void fg0_BeforeEdit(int row, int col, bool& cancel);
+  void fg0_KeyDown(int key, Qt::KeyboardModifiers mods);
+  void fg0_DblClick(int row, int col);
+  void fg0_ValidateEdit(int row, int col, bool& cancel);
+
+  // Buttons.
+  void cmdAddMenuType_Click();
+  void cmdDelMenuType_Click();
+  void cmdSetTypeColor_Click();
+  void cmdAutoSetPrice23_Click();
+
   StatusLine* elaMsg;  // the main window's status line
   FlexGrid* fg0;
   QPushButton* cmdAddMenuType;
@@ -34,4 +48,25 @@ class CategoryPage : public QWidget {
   QPushButton* cmdMenuCheck;
   QPushButton* cmdPromo;  // hidden unless promotions are in use
   QLabel* lblMsg;
+
+ signals:
+  // A data row of fg0 was double-clicked: the main window shows that category's items.
+  void categoryOpened();
+
+ private:
+  // Validation of the edited text of one column; false cancels the edit. key = RNo of the row.
+  bool ValidateTypeNo(const QString& key, const QString& oldText, const QString& newText);
+  bool ValidateTypeName(const QString& key, const QString& oldText, QString newText);
+  bool ValidateCaption(int col, const QString& key, const QString& text);
+  bool ValidateDiscount(const QString& key, const QString& text);
+  bool ValidateRemark(const QString& key, const QString& text);
+  // Moves the category's items, notes, store overrides and its own row from oldNo to newNo in
+  // one transaction; false (rolled back, logged) after an error.
+  bool RenumberCategory(const QString& key, const QString& oldNo, const QString& newNo);
+  // After a renumbering: offers to move the order details of oldNo as well.
+  void AskMoveOrderDetails(const QString& oldNo, const QString& newNo);
+  // Reads the row's UpdDate into column 9.
+  bool RefreshUpdDate(int row, const QString& key);
+  // Shows a validation message on the main status line.
+  void Tell(const QString& text);
 };

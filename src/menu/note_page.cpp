@@ -27,6 +27,15 @@ NotePage::NotePage(StatusLine* msgLine, QWidget* parent) : QWidget(parent), elaM
   auto* page = new QHBoxLayout(this);
   page->addWidget(fgMenuNote, 1);
   page->addLayout(buttons);
+
+  connect(fgMenuNote, &FlexGrid::beforeEdit, this, &NotePage::fgMenuNote_BeforeEdit);
+  connect(fgMenuNote, &FlexGrid::validateEdit, this, &NotePage::fgMenuNote_ValidateEdit);
+  connect(fgMenuNote, &FlexGrid::keyDown, this, &NotePage::fgMenuNote_KeyDown);
+  EnableButton(cmdAdd1, this, &NotePage::cmdAdd1_Click);
+  EnableButton(cmdDel1, this, &NotePage::cmdDel1_Click);
+  EnableButton(cmdCopy, this, &NotePage::cmdCopy_Click);
+  EnableButton(cmdCopyType, this, &NotePage::cmdCopyType_Click);
+  EnableButton(cmdCopyItems, this, &NotePage::cmdCopyItems_Click);
 }
 
 QString NotePage::GridHeader() {
@@ -41,7 +50,19 @@ void NotePage::SetupGrid() {
 }
 
 void NotePage::LoadCategory(const QString& typeNo) {
+  shownTypeNo_ = typeNo;
   FGLoad(fgMenuNote, NoteQuery() + QStringLiteral(" Where TypeNo = ") + NumText(Val(typeNo)) +
                          QStringLiteral(" order by ListNo"));
   fgMenuNote->autoSizeAll();
+}
+
+QString NotePage::CurrentCategory() const {
+  if (!fg0) return {};
+  const int r = CurrentDataRow(fg0);
+  return r < 0 ? QString() : fg0->textMatrix(r, 1);
+}
+
+void NotePage::ReloadNotes() {
+  const QString typeNo = CurrentCategory();
+  LoadCategory(typeNo.isEmpty() ? shownTypeNo_ : typeNo);
 }
