@@ -72,7 +72,7 @@ void fmZRX0103::EnterItemTab() {
   itemPage->SetPriceCaptions(fg0->textMatrix(r, 3), fg0->textMatrix(r, 4), fg0->textMatrix(r, 5));
   tabPage->setTabText(TabItem, typeName);
   DispElaMsg(elaMsg, QStringLiteral("點選類別:") + typeName);
-  itemPage->LoadItems(fg0->textMatrix(r, 1));
+  itemPage->LoadItems(fg0->textMatrix(r, 1), typeName);
 }
 
 bool fmZRX0103::EnterUsageTab() {

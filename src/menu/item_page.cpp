@@ -6,10 +6,12 @@
 #include <QVBoxLayout>
 
 #include "app/page_kit.h"
+#include "common/err.h"
 #include "common/flexgrid.h"
 #include "common/grid_loaders.h"
 #include "db/recordset.h"
 #include "menu/item_row_tools.h"
+#include "menu/item_sql.h"
 #include "menu/menu_queries.h"
 
 namespace {
@@ -76,6 +78,17 @@ ItemPage::ItemPage(StatusLine* msgLine, QWidget* parent) : QWidget(parent), elaM
   page->addLayout(bottom);
 
   new ItemRowTools(this);
+  ConnectHandlers();
+}
+
+void ItemPage::ConnectHandlers() {
+  connect(fg1, &FlexGrid::beforeEdit, this, &ItemPage::fg1_BeforeEdit);
+  connect(fg1, &FlexGrid::validateEdit, this, &ItemPage::fg1_ValidateEdit);
+  connect(fg1, &FlexGrid::rowColChange, this, &ItemPage::fg1_RowColChange);
+  connect(fg1, &FlexGrid::cellClicked, this, &ItemPage::fg1_Click);
+  connect(fg1, &FlexGrid::keyDown, this, &ItemPage::fg1_KeyDown);
+  EnableButton(cmdAddMenuItem, this, &ItemPage::cmdAddMenuItem_Click);
+  EnableButton(cmdDelMenuItem, this, &ItemPage::cmdDelMenuItem_Click);
 }
 
 QString ItemPage::GridHeader() {
@@ -114,14 +127,34 @@ void ItemPage::SetPriceCaptions(const QString& price1Cap, const QString& price2C
   fg1->setColHidden(6, price3Cap.isEmpty());
 }
 
-void ItemPage::LoadItems(const QString& typeNo) {
+void ItemPage::LoadItems(const QString& typeNo, const QString& typeName) {
   LoadedTypeNo = typeNo;
-  FGLoad(fg1, ItemQuery() + QStringLiteral(" Where TypeNo = ") + NumText(Val(typeNo)) +
-                  QStringLiteral(" order by itemno"));
-  if (!CustItemRemark.isEmpty())
-    for (int r = fg1->fixedRows(); r < fg1->rows(); ++r) SplitItemRemark(fg1, r);
+  LoadedTypeName = typeName;
+  ReloadItems(typeNo);
   fg1->autoSizeAll();
   fg1->setColWidth(4, 800);
   fg1->setColWidth(5, 800);
   fg1->setColWidth(6, 900);
+}
+
+void ItemPage::ReloadItems(const QString& typeNo) {
+  FGLoad(fg1, ItemQuery() + QStringLiteral(" Where TypeNo = ") + NumText(Val(typeNo)) +
+                  QStringLiteral(" order by itemno"));
+  if (!CustItemRemark.isEmpty())
+    for (int r = fg1->fixedRows(); r < fg1->rows(); ++r) SplitItemRemark(fg1, r);
+}
+
+bool ItemPage::RefreshRow(int row) {
+  if (row < fg1->fixedRows() || row >= fg1->rows()) return false;
+  const QString key = NumText(Val(fg1->textMatrix(row, 0)));
+  RecordSet rs = ItemSql::Open(ItemQuery() + QStringLiteral(" Where RNo = ") + key);
+  if (!rs.isOpen()) return false;
+  if (rs.eof()) {
+    SetErr(kDbErrorNumber, QStringLiteral("MENUITEM RNo = ") + key + QStringLiteral(" 不存在"));
+    return false;
+  }
+  for (int c = 0; c < rs.fieldCount() && c < fg1->cols(); ++c)
+    fg1->setTextMatrix(row, c, rs.text(c));
+  if (!CustItemRemark.isEmpty()) SplitItemRemark(fg1, row);
+  return true;
 }

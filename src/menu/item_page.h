@@ -1,6 +1,7 @@
 #pragma once
 // Tab 1 "單品" of the main window (elaPage(1)): the items of one category in fg1, with the
-// row tools below the grid.
+// row tools below the grid. Every cell edit is checked and written at once and carried to the
+// rows that depend on the item; the grid then shows the stored values.
 #include <QString>
 #include <QWidget>
 
@@ -24,13 +25,35 @@ class ItemPage : public QWidget {
   void SetPriceCaptions(const QString& price1Cap, const QString& price2Cap,
                         const QString& price3Cap);
   // Loads the items of a category, splits the remarks when CustItemRemark is set, sizes the
-  // columns to their content and gives the price columns their widths.
-  void LoadItems(const QString& typeNo);
+  // columns to their content and gives the price columns their widths. The page keeps the
+  // category's number and name (LoadedTypeNo, LoadedTypeName).
+  void LoadItems(const QString& typeNo, const QString& typeName = QString());
+  // Reloads the items of a category without sizing the columns (after deletions).
+  void ReloadItems(const QString& typeNo);
+  // Reads one grid row again from MENUITEM by its key (column 0) and splits its remark when
+  // CustItemRemark is set; the selection mark of the row stays. False with Err() set when
+  // the row is gone or the query failed.
+  bool RefreshRow(int row);
+
+  // Grid events of fg1.
+  void fg1_BeforeEdit(int row, int col, bool& cancel);
+  void fg1_ValidateEdit(int row, int col, bool& cancel);
+  void fg1_RowColChange(int row, int col);
+  void fg1_Click(int row, int col);
+  void fg1_KeyDown(int key, Qt::KeyboardModifiers mods);
+  // Ctrl+C: the selected rows into the side-item copy file.
+  void CopySelectedAsSideItems();
+  // Ctrl+N: the selected rows numbered on from the first of them.
+  void RenumberSelectedRows();
+  // Buttons.
+  void cmdAddMenuItem_Click();
+  void cmdDelMenuItem_Click();
 
   // The trimmed parameter "CustItemRemark": captions of the remark parts R1 to R3.
   QString CustItemRemark;
   // The category whose items LoadItems loaded last ("" before the first load).
   QString LoadedTypeNo;
+  QString LoadedTypeName;
 
   StatusLine* elaMsg;
   FlexGrid* fg1;
@@ -54,4 +77,9 @@ class ItemPage : public QWidget {
   QPushButton* cmdDelMenuItem;
   QPushButton* cmdSpecialItem;
   QPushButton* cmdSetKDS;
+
+ private:
+  void ConnectHandlers();
+
+  int lastCol_ = -1;  // the column of the current cell before the last move
 };
