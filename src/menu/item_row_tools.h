@@ -7,12 +7,36 @@
 #include <QString>
 #include <vector>
 
+class Connection;
 class FlexGrid;
 class ItemPage;
 
 class ItemRowTools : public QObject {
   Q_OBJECT
  public:
+  // Columns of fg1 the tools read and write.
+  enum ItemCol {
+    colKey = 0,
+    colTypeNo = 1,
+    colItemNo = 2,
+    colItemName = 3,
+    colPrice1 = 4,
+    colPrice2 = 5,
+    colPrice3 = 6,
+    colKPtype = 7,
+    colOpenCode = 8,
+    colItemType = 9,
+    colRemark = 10,
+    colItemCode = 11,
+    colCtrlFlag = 12,
+    colAvailTime = 13,
+    colAvailQty = 14,
+    colImgFile = 15,
+    colR1 = 16,
+    colR3 = 18,
+    colUpdDate = 20,
+  };
+
   // Connects every row-tool button of the page; the tools live as long as the page.
   explicit ItemRowTools(ItemPage* page);
 
@@ -24,8 +48,8 @@ class ItemRowTools : public QObject {
   void cmdSetSeaFood_Click();
   // Market-price flag of the current row (column 8).
   void cmdOpenCode_Click();
-  // Departments of the current row (column 7): 0 suspend/resume sale, 1 kitchen, 2 bar,
-  // 3 none, 5 another department picked from a list, 6 pre-made.
+  // Departments of the current row (column 7): 0 suspend or resume the sale, 1 kitchen,
+  // 2 bar, 3 none, 5 another department picked from a list, 6 pre-made.
   void cmdKPtype_Click(int Index);
   void cmdSetDO_Click();
   void cmdSetNI_Click();
@@ -41,26 +65,37 @@ class ItemRowTools : public QObject {
   void cmdFastAdd_Click();
 
  private:
-  // One column of the current row's MenuItem row, as every single-row toggle writes it:
-  // "UPDATE MENUITEM Set " + column + " = " + quoted value + " , UpdDate = " + now ...
-  // True when the statement ran; an error is logged and shown under `routine`.
-  bool UpdateItemColumn(int row, const QString& column, const QString& value,
-                        const QString& routine);
-  // Single-row toggle of one grid column: writes `value` into `column`, shows it in `col`
-  // on success, then makes column `col` current, on the next row when `nextRow`.
-  void SetCurrentRowValue(int col, const QString& column, const QString& value,
-                          bool nextRow, const QString& routine);
+  // The head-office connection; null after the error was shown under `routine`.
+  static Connection* ItemDb(const QString& routine);
+  // The key of a row (column 0) as it enters SQL.
+  QString Key(int row) const;
+  QString Cell(int row, int col) const;
+  // A cell compared as the tools compare codes: trimmed and upper-cased.
+  QString Code(int row, int col) const;
+  // One column of a row's item: "UPDATE MENUITEM Set " + column + " = " + quoted value +
+  // " , UpdDate = " + now + " WHERE RNo = " + key; on success the cell of `col` shows the
+  // value and the answer is true; an error is shown under `routine`.
+  bool UpdateCell(int row, int col, const QString& column, const QString& value,
+                  const QString& routine);
+  // A single-row toggle: UpdateCell, then, also after an error, the tool ends in column `col`
+  // (FinishAt).
+  void WriteToggle(int row, int col, const QString& column, const QString& value, bool nextRow,
+                   const QString& routine);
   void ToggleItemType(const QString& code, const QString& routine);
   void SetDepartment(const QString& code, bool nextRow);
-  // Ends a tool: column `col` current, on the row below `row` when `nextRow` (the last row
-  // stays), and the focus on the grid.
+  // Makes column `col` current, on the row below `row` when `nextRow` (the last row stays),
+  // and gives the grid the focus.
   void FinishAt(int row, int col, bool nextRow);
-  // The remark of a row as stored: column 10, or with CustItemRemark set, columns 10 and
-  // 16 to 18 joined with "/"; `replaceCol` (10 or 16 to 18) takes `replacement`.
-  QString StoredRemark(int row, int replaceCol = -1, const QString& replacement = QString()) const;
-  // The rows marked in fg1; an empty list after "請選擇一個品項".
+  // Columns 10 and 16 to 18 of a row joined with "/"; `replaceCol` takes `replacement`.
+  QString JoinedRemark(int row, int replaceCol = -1, const QString& replacement = QString()) const;
+  // The remark of a row as stored: column 10, or the joined remark when CustItemRemark is set.
+  QString StoredRemark(int row) const;
+  // The marked rows of fg1, top to bottom; none after the message "請選擇一個品項".
   std::vector<int> SelectedRowsOrTell() const;
 
   ItemPage* page_;
   FlexGrid* fg1_;
 };
+
+// The message window (frmMsg) with a text for `seconds` seconds.
+void ShowRowToolMessage(const QString& text, int seconds = 3);
