@@ -56,8 +56,16 @@ FlexGrid::FlexGrid(QWidget* parent)
   frozen_->hide();
   connect(frozen_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
           &QAbstractSlider::setValue);
-  connect(verticalScrollBar(), &QAbstractSlider::valueChanged, frozen_->verticalScrollBar(),
-          &QAbstractSlider::setValue);
+  // The panel's own range may lag behind the grid's after a bulk load: widen it before
+  // following the grid, so the panel never clamps the value and drags the grid back.
+  connect(verticalScrollBar(), &QAbstractSlider::rangeChanged, frozen_->verticalScrollBar(),
+          &QAbstractSlider::setRange);
+  connect(verticalScrollBar(), &QAbstractSlider::valueChanged, this, [this](int v) {
+    QScrollBar* panel = frozen_->verticalScrollBar();
+    if (v > panel->maximum() || v < panel->minimum())
+      panel->setRange(verticalScrollBar()->minimum(), verticalScrollBar()->maximum());
+    panel->setValue(v);
+  });
 
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, &FlexGrid::onSectionResized);
   connect(model_, &QAbstractItemModel::modelReset, this, &FlexGrid::onModelReset);

@@ -6,12 +6,14 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <ostream>
 
 #include "app/app_settings.h"
 #include "db/connection.h"
 
 enum class Backend { PG, SQLite };
 inline const char* BackendName(Backend b) { return b == Backend::PG ? "PG" : "SQLite"; }
+inline void PrintTo(Backend b, std::ostream* os) { *os << BackendName(b); }
 
 // Connection string of the PostgreSQL server of the test command (catalogue "postgres"),
 // "" when none was started.
