@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include "app/page_kit.h"
@@ -138,6 +139,7 @@ void ItemPage::LoadItems(const QString& typeNo, const QString& typeName) {
 }
 
 void ItemPage::ReloadItems(const QString& typeNo) {
+  const QScopedValueRollback<bool> filling(fillingRows_, true);
   FGLoad(fg1, ItemQuery() + QStringLiteral(" Where TypeNo = ") + NumText(Val(typeNo)) +
                   QStringLiteral(" order by itemno"));
   if (!CustItemRemark.isEmpty())

@@ -82,4 +82,7 @@ class ItemPage : public QWidget {
   void ConnectHandlers();
 
   int lastCol_ = -1;  // the column of the current cell before the last move
+  // While rows are loaded or added the current cell moves without a column hint, so that the
+  // status line keeps the message of the load or the addition.
+  bool fillingRows_ = false;
 };

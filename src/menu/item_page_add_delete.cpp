@@ -1,4 +1,5 @@
 // ItemPage: adding an item to the category shown and deleting the selected items.
+#include <QScopedValueRollback>
 #include <QStringList>
 
 #include "app/page_kit.h"
@@ -65,6 +66,7 @@ void ItemPage::cmdAddMenuItem_Click() {
       item.KPtype = MenuVocab::kKPKitchen;
       item.OpenCode = MenuVocab::kFixedPrice;
       if (ADD_MENUITEM(item)) {
+        const QScopedValueRollback<bool> filling(fillingRows_, true);
         fg1->addRow(QStringList());
         fg1->setRow(fg1->rows() - 1);
         FGLoadRow(fg1, ItemQuery() + QStringLiteral("  Where RNo = ") + NumText(Val(item.RNo)));

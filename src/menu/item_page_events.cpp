@@ -32,6 +32,7 @@ void ItemPage::fg1_BeforeEdit(int /*row*/, int col, bool& cancel) {
 void ItemPage::fg1_RowColChange(int /*row*/, int col) {
   if (col == lastCol_) return;
   lastCol_ = col;
+  if (fillingRows_) return;
   switch (col) {
     case kKPtypeCol: elaMsg->setText(QStringLiteral("設定製作部門 (K:主廚房 B:吧台 ..)")); break;
     case kItemTypeCol: elaMsg->setText(QStringLiteral("請輸入S1/A1/T1/NS/ND/NT或-")); break;

@@ -31,6 +31,7 @@ TEST_P(ItemPageAddDeleteTest, AddTakesTheNextVisibleNumber) {
     EXPECT_EQ(db->scalar("Select LogMsg From xxAPLOG Order By RNo Desc"),
               "類別:" + k.typeNo + " 項次:" + k.itemNo + ". " + k.name);
     EXPECT_EQ(db->scalar("Select ActionID From xxAPLOG Order By RNo Desc"), "新增");
+    EXPECT_EQ(w->elaMsg->text(), "編號:" + k.itemNo);
     EXPECT_TRUE(w->isEnabled());
   }
 }

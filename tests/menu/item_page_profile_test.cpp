@@ -37,6 +37,7 @@ TEST_P(ItemPageProfileTest, PointOfSaleStationsOfSomeProfilesEditOnlyTheItemNumb
 TEST_P(ItemPageProfileTest, ColumnHintsWhenTheCurrentColumnChanges) {
   auto w = OpenItems("1");
   FlexGrid* fg1 = Grid(*w);
+  EXPECT_EQ(w->elaMsg->text(), "點選類別:麵食");  // loading the rows gives no hint
   struct Step {
     int row, col;
     QString status;
