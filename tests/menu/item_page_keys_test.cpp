@@ -14,22 +14,33 @@ class ItemPageKeysTest : public ItemPageTest {
   }
 };
 
-TEST_P(ItemPageKeysTest, CtrlCWritesTheSelectedRowsAsSideItemsInBig5) {
+TEST_P(ItemPageKeysTest, CtrlCReplacesTheCopyFileWithTheSelectedRowsInBig5) {
+  struct Case {
+    QStringList selected;
+    QByteArray bytes;  // empty: no file
+  };
+  const Case cases[] = {
+      {{"陽春麵", "牛肉麵"},
+       QByteArray("1,\xA4\xFB\xA6\xD7\xC4\xD1,120,150,180,K,-,N01,,\r\n"
+                  "2,\xB6\xA7\xAC\x4B\xC4\xD1,60,70,80,K,-,N02,,\r\n")},
+      {{}, QByteArray()},
+  };
   const QString path = ProgPath("CopyS2Temp.txt");
-  {
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("9,old,0,0,0,K,-,,,\r\n9,old,0,0,0,K,-,,,\r\n9,old,0,0,0,K,-,,,\r\n");
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.selected.join(",").toStdString());
+    {
+      QFile old(path);
+      ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+      old.write("9,old,0,0,0,K,-,,,\r\n9,old,0,0,0,K,-,,,\r\n9,old,0,0,0,K,-,,,\r\n");
+    }
+    auto w = OpenItems("1");
+    FlexGrid* fg1 = Grid(*w);
+    for (const QString& name : k.selected) fg1->setSelected(RowOf(fg1, name), true);
+    Press(fg1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QFile::exists(path), !k.bytes.isEmpty());
+    EXPECT_EQ(ReadBytes(path), k.bytes);
+    EXPECT_EQ(w->elaMsg->text(), "複製附餐ok");
   }
-  auto w = OpenItems("1");
-  FlexGrid* fg1 = Grid(*w);
-  fg1->setSelected(RowOf(fg1, "陽春麵"), true);
-  fg1->setSelected(RowOf(fg1, "牛肉麵"), true);
-  Press(fg1, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(ReadBytes(path),
-            QByteArray("1,\xA4\xFB\xA6\xD7\xC4\xD1,120,150,180,K,-,N01,,\r\n"
-                       "2,\xB6\xA7\xAC\x4B\xC4\xD1,60,70,80,K,-,N02,,\r\n"));
-  EXPECT_EQ(w->elaMsg->text(), "複製附餐ok");
 }
 
 TEST_P(ItemPageKeysTest, CtrlCWithATextBig5CannotHoldReportsAndLeavesNoFile) {
