@@ -1,0 +1,81 @@
+#include "store/material_override_rules.h"
+
+#include "db/recordset.h"
+
+namespace {
+
+const QChar kKeySep(0x1F);
+
+QString UsageKey(const QString& matName, const QString& itemName) {
+  return matName.trimmed() + kKeySep + itemName.trimmed();
+}
+
+QString NumberOrZero(const QString& text) { return NumText(Val(text)); }
+
+}  // namespace
+
+StoreMaterialOverrides::StoreMaterialOverrides(const std::vector<MatListSSOverride>& listRows,
+                                               const std::vector<MatSSOverride>& usageRows) {
+  // The first row of a key wins: later duplicates are ignored.
+  for (const MatListSSOverride& row : listRows) {
+    const QString key = row.MatName.trimmed();
+    if (!list_.contains(key)) list_.insert(key, row);
+  }
+  for (const MatSSOverride& row : usageRows) {
+    // A row without a substitute would send the store a usage row without a material.
+    if (row.SubMatName.trimmed().isEmpty()) continue;
+    const QString key = UsageKey(row.MatName, row.ItemName);
+    if (!usage_.contains(key)) usage_.insert(key, row);
+  }
+}
+
+const MatListSSOverride* StoreMaterialOverrides::ListRow(const QString& matName) const {
+  auto it = list_.constFind(matName.trimmed());
+  return it == list_.constEnd() ? nullptr : &it.value();
+}
+
+const MatSSOverride* StoreMaterialOverrides::UsageRow(const QString& matName,
+                                                      const QString& itemName) const {
+  auto it = usage_.constFind(UsageKey(matName, itemName));
+  return it == usage_.constEnd() ? nullptr : &it.value();
+}
+
+bool ApplyMaterialOverride(HQMaterial& material, const StoreMaterialOverrides& overrides) {
+  const MatListSSOverride* row = overrides.ListRow(material.MatName);
+  if (!row) return true;
+  if (!row->NoSend.trimmed().isEmpty()) return false;
+  material.MatPrice = NumberOrZero(row->MatPrice);
+  material.Remark = row->Remark;
+  return true;
+}
+
+bool ApplyUsageOverride(HQUsage& usage, const StoreMaterialOverrides& overrides) {
+  const MatSSOverride* row = overrides.UsageRow(usage.MatName, usage.ItemName);
+  if (!row) return false;
+  usage.MatName = row->SubMatName;
+  usage.UQty1 = NumberOrZero(row->UQty1);
+  usage.UQty2 = NumberOrZero(row->UQty2);
+  usage.UQty3 = NumberOrZero(row->UQty3);
+  usage.Remark = row->Remark;
+  return true;
+}
+
+std::vector<HQMaterial> ApplyStoreMaterials(const std::vector<HQMaterial>& materials,
+                                            const StoreMaterialOverrides& overrides) {
+  std::vector<HQMaterial> sent;
+  for (HQMaterial material : materials) {
+    if (ApplyMaterialOverride(material, overrides)) sent.push_back(material);
+  }
+  return sent;
+}
+
+std::vector<HQUsage> ApplyStoreUsage(const std::vector<HQUsage>& usage,
+                                     const StoreMaterialOverrides& overrides) {
+  std::vector<HQUsage> result;
+  result.reserve(usage.size());
+  for (HQUsage row : usage) {
+    ApplyUsageOverride(row, overrides);
+    result.push_back(row);
+  }
+  return result;
+}

@@ -1,0 +1,133 @@
+#include "store/override_rules.h"
+
+#include <QSet>
+
+#include "db/menu_vocabulary.h"
+#include "db/recordset.h"
+
+namespace {
+
+const QChar kKeySep(0x1F);
+
+QString TypeKey(const QString& typeNo) { return NumText(Val(typeNo)); }
+
+QString ItemKey(const QString& typeNo, const QString& itemName, const QString& remark) {
+  QString key = TypeKey(typeNo) + kKeySep + itemName.trimmed();
+  if (IsSideItemTypeNo(typeNo)) key += kKeySep + remark.trimmed();
+  return key;
+}
+
+QString NumberOrZero(const QString& text) { return NumText(Val(text)); }
+
+}  // namespace
+
+bool IsNoSale(const MenuSSRow& row) { return !row.NoSale.trimmed().isEmpty(); }
+
+bool IsSideItemTypeNo(const QString& typeNo) {
+  return MenuVocab::IsSideItemCategory(static_cast<int>(Val(typeNo)));
+}
+
+StoreMenuOverrides::StoreMenuOverrides(const std::vector<MenuSSRow>& rows) {
+  for (const MenuSSRow& row : rows) {
+    // The first row of a key wins: later duplicates are ignored.
+    if (row.ItemName.trimmed().isEmpty()) {
+      const QString key = TypeKey(row.TypeNo);
+      if (!categories_.contains(key)) categories_.insert(key, row);
+    } else {
+      const QString key = ItemKey(row.TypeNo, row.ItemName, row.Remark);
+      if (!items_.contains(key)) items_.insert(key, row);
+    }
+  }
+}
+
+const MenuSSRow* StoreMenuOverrides::CategoryRow(const QString& typeNo) const {
+  auto it = categories_.constFind(TypeKey(typeNo));
+  return it == categories_.constEnd() ? nullptr : &it.value();
+}
+
+const MenuSSRow* StoreMenuOverrides::ItemRow(const QString& typeNo, const QString& itemName,
+                                             const QString& remark) const {
+  if (itemName.trimmed().isEmpty()) return nullptr;
+  auto it = items_.constFind(ItemKey(typeNo, itemName, remark));
+  return it == items_.constEnd() ? nullptr : &it.value();
+}
+
+bool ApplyCategoryOverride(HQCategory& category, const StoreMenuOverrides& overrides) {
+  const MenuSSRow* row = overrides.CategoryRow(category.TypeNo);
+  if (!row) return true;
+  if (IsNoSale(*row)) return false;
+  category.Remark = row->Remark;
+  return true;
+}
+
+void ApplyItemRow(HQItem& item, const MenuSSRow& row) {
+  item.Price1 = NumberOrZero(row.Price1);
+  item.Price2 = NumberOrZero(row.Price2);
+  item.Price3 = NumberOrZero(row.Price3);
+  item.KPtype = row.KPtype;
+  item.AvailTime = row.AvailTime;
+  item.CtrlFlag = row.CtrlFlag;
+  item.ImgFile = row.ImgFile;
+  item.Remark = row.Remark;
+  if (Val(row.ItemNo) > 0) item.ItemNo = NumText(Val(row.ItemNo));
+  if (!row.Opt1.trimmed().isEmpty()) item.ItemCode = row.Opt1;
+}
+
+bool ApplyItemOverride(HQItem& item, const StoreMenuOverrides& overrides) {
+  const MenuSSRow* row = overrides.ItemRow(item);
+  if (!row) return true;
+  if (IsNoSale(*row)) return false;
+  ApplyItemRow(item, *row);
+  return true;
+}
+
+StoreMenu ApplyStoreMenu(const std::vector<HQCategory>& categories,
+                         const std::vector<HQItem>& items, const std::vector<HQNote>& notes,
+                         const std::vector<MenuSSRow>& rows) {
+  const StoreMenuOverrides overrides(rows);
+  StoreMenu menu;
+  QSet<QString> excluded;
+  for (HQCategory category : categories) {
+    if (!ApplyCategoryOverride(category, overrides)) {
+      menu.excludedTypeNos << category.TypeNo.trimmed();
+      excluded.insert(TypeKey(category.TypeNo));
+      continue;
+    }
+    menu.categories.push_back(category);
+  }
+
+  QSet<QString> setItems;
+  for (HQItem item : items) {
+    if (excluded.contains(TypeKey(item.TypeNo))) continue;
+    const bool side = IsSideItemTypeNo(item.TypeNo);
+    const QString skipLine = QStringLiteral("S1:") + item.Remark + QStringLiteral("=>") +
+                             item.TypeNo + QStringLiteral("/") + item.ItemName;
+    // The set-item list holds names as written; the remark is compared exactly.
+    if (side && !menu.setItemNames.isEmpty() && !setItems.contains(item.Remark)) {
+      menu.sideItemLog << skipLine;
+      continue;
+    }
+    if (!ApplyItemOverride(item, overrides)) {
+      if (side) menu.sideItemLog << skipLine;
+      continue;
+    }
+    if (Val(item.TypeNo) < MenuVocab::kSideItemTypeAbove &&
+        MenuVocab::IsSetItemType(item.ItemType)) {
+      menu.setItemNames << item.ItemName;
+      setItems.insert(item.ItemName);
+    }
+    menu.items.push_back(item);
+  }
+
+  for (const HQNote& note : notes) {
+    if (!excluded.contains(TypeKey(note.TypeNo))) menu.notes.push_back(note);
+  }
+  return menu;
+}
+
+QString CategoryExclusionClause(const QStringList& excludedTypeNos) {
+  QString clause = QStringLiteral(" where  1 = 1");
+  for (const QString& typeNo : excludedTypeNos)
+    clause += QStringLiteral(" and typeno <> ") + NumText(Val(typeNo));
+  return clause;
+}

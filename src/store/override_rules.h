@@ -1,0 +1,106 @@
+#pragma once
+// The store override rules of the menu: how one store's MenuSS rows change the head-office
+// categories, items and flavour notes written into that store's menu. Plain data and pure
+// functions; the caller reads the head-office menu and the store's MenuSS rows (one query,
+// "... where StoreID = <store> order by RNo") and these functions look the rows up in memory.
+//
+// Match keys (text keys compared with blanks trimmed at both ends, case-sensitive; category
+// numbers compared as numbers):
+//   category override  TypeNo, ItemName empty
+//   item override      TypeNo, ItemName
+//   side-item override TypeNo, ItemName, Remark  (category number above 10000; the Remark of a
+//                      side item holds the name of its set item, so a row whose Remark no
+//                      longer equals the item's Remark is never applied)
+// The rows are those of one store. When several rows share a key the first one given (the
+// lowest RNo) applies and the others are ignored.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "db/record_writers.h"
+
+// A head-office category as the store menu export reads it (MENUTYPE).
+struct HQCategory {
+  QString TypeNo, TypeName, Price1Cap, Price2Cap, Price3Cap, Discount, Remark;
+};
+
+// A head-office item as the store menu export reads it (MENUITEM). AvailQty is empty when
+// available quantities are not exported.
+struct HQItem {
+  QString TypeNo, ItemNo, ItemName, ItemCode, ItemType, Price1, Price2, Price3, KPtype,
+      OpenCode, ImgFile, Remark, AvailTime, CtrlFlag, AvailQty;
+};
+
+// A head-office flavour note (MENUNOTE).
+struct HQNote {
+  QString TypeNo, ListNo, ItemNote, Remark;
+};
+
+// True when the row takes its category or item off the store's menu (NoSale not empty).
+bool IsNoSale(const MenuSSRow& row);
+
+// True for items of side-item categories (number above 10000), whose overrides are matched
+// by their Remark as well.
+bool IsSideItemTypeNo(const QString& typeNo);
+
+// One store's MenuSS rows, indexed by the match keys above.
+class StoreMenuOverrides {
+ public:
+  StoreMenuOverrides() = default;
+  // rows: the store's rows in RNo order.
+  explicit StoreMenuOverrides(const std::vector<MenuSSRow>& rows);
+
+  // The category override of a category, or nullptr.
+  const MenuSSRow* CategoryRow(const QString& typeNo) const;
+  // The override of an item, or nullptr. The remark counts only for side items.
+  const MenuSSRow* ItemRow(const QString& typeNo, const QString& itemName,
+                           const QString& remark) const;
+  const MenuSSRow* ItemRow(const HQItem& item) const {
+    return ItemRow(item.TypeNo, item.ItemName, item.Remark);
+  }
+
+ private:
+  QHash<QString, MenuSSRow> categories_;
+  QHash<QString, MenuSSRow> items_;
+};
+
+// Applies the store's category override to category. False when the store does not sell the
+// category (category left unchanged); otherwise the row's Remark (the colour text) replaces
+// the category's, also when it is empty. Without a row nothing changes.
+bool ApplyCategoryOverride(HQCategory& category, const StoreMenuOverrides& overrides);
+
+// Replaces the columns an item override carries: Price1 to Price3 (empty or non-numeric gives
+// 0), KPtype, AvailTime, CtrlFlag, ImgFile and Remark as they stand; ItemNo only when the
+// row's ItemNo is greater than 0; ItemCode by Opt1 only when Opt1 is not empty. TypeNo,
+// ItemName, ItemType, OpenCode and AvailQty never change. NoSale is not looked at.
+void ApplyItemRow(HQItem& item, const MenuSSRow& row);
+
+// Applies the store's item override to item. False when the store does not sell the item
+// (item left unchanged). Does not look at the category's override.
+bool ApplyItemOverride(HQItem& item, const StoreMenuOverrides& overrides);
+
+// One store's menu with its overrides applied.
+struct StoreMenu {
+  std::vector<HQCategory> categories;  // the categories the store sells, overrides applied
+  std::vector<HQItem> items;           // the items the store sells, overrides applied
+  std::vector<HQNote> notes;           // flavour notes of the categories the store sells
+  QStringList excludedTypeNos;         // categories not sold, in the order found
+  QStringList setItemNames;            // set items (S1, SN, MM, SP below 10000) kept, in order
+  QStringList sideItemLog;             // "S1:" run-log lines of the side items left out
+};
+
+// Builds one store's menu. categories in TypeNo order, items in TypeNo, ItemNo order (so every
+// set item comes before the side items), notes in TypeNo, ListNo order; rows are the store's
+// MenuSS rows in RNo order.
+// - A category not sold is left out with all its items and notes, whatever their overrides.
+// - An item not sold is left out.
+// - A side item whose set item was not kept is left out, once at least one set item was kept;
+//   a side item left out by either rule adds "S1:" + Remark + "=>" + TypeNo + "/" + ItemName.
+StoreMenu ApplyStoreMenu(const std::vector<HQCategory>& categories,
+                         const std::vector<HQItem>& items, const std::vector<HQNote>& notes,
+                         const std::vector<MenuSSRow>& rows);
+
+// The clause " where  1 = 1" followed by " and typeno <> " + number for each excluded
+// category, appended to the MENUITEM and MENUNOTE queries of a store's menu.
+QString CategoryExclusionClause(const QStringList& excludedTypeNos);
