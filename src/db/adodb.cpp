@@ -290,3 +290,8 @@ QString Encrypt(const QString& text, const QString& key) {
   }
   return out;
 }
+
+QString DefaultStoreDbPassword() {
+  const QString v = ReadIni(App().IniFile, QStringLiteral("PARAM"), QStringLiteral("StoreDBPWD"));
+  return v.isEmpty() ? QStringLiteral("6403") : v;
+}

@@ -59,3 +59,7 @@ bool fdZRX_ConnetStoreDB(const QString& storeId, QString& failText,
                          const QString& compNo = QString());
 
 QString Encrypt(const QString& text, const QString& key);
+
+// The store-database password used when the store connection template stores none: the INI
+// setting "StoreDBPWD" (section PARAM), by default the suite's long-standing "6403".
+QString DefaultStoreDbPassword();

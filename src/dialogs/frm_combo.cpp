@@ -93,6 +93,8 @@ bool frmCombo::SelectItem(QString& pvItem) {
 
 bool frmCombo::runPick() {
   pickedRow_ = -1;
+  // Names are read whole: the columns take the width of their longest text.
+  fgCode->autoSizeAll();
   fgCode->setFocus();
   RunPickerModal(this);
   return pickedRow_ >= fgCode->fixedRows() && pickedRow_ < fgCode->rows();
