@@ -854,7 +854,7 @@ bool makeStoreDb(const QString& datDir, const DemoStore& s, int index, const Men
   if (!c) return false;
   Batch b(*c, error);
   if (!c->begin()) b.fail(QStringLiteral("begin"));
-  b.script(SqlScriptDir(QStringLiteral("sqlite")) + QStringLiteral("/store.sql"));
+  b.script(SqlScriptDir(QStringLiteral("postgresql")) + QStringLiteral("/store.sql"));
 
   // The menu as the store's POS system loaded it; some stores route a few items to other
   // departments than the head office does.
@@ -885,7 +885,7 @@ bool makeHeadOffice(const QString& datDir, const Menu& menu, QString* error) {
   if (!c) return false;
   Batch b(*c, error);
   if (!c->begin()) b.fail(QStringLiteral("begin"));
-  b.script(SqlScriptDir(QStringLiteral("sqlite")) + QStringLiteral("/head_office.sql"));
+  b.script(SqlScriptDir(QStringLiteral("postgresql")) + QStringLiteral("/head_office.sql"));
   if (b.ok()) {
     UpgradeMenuTables(c.get(), true, true);
     if (!fdQJV_DBTableExists(c.get(), QStringLiteral("MenuSS")) ||
@@ -964,8 +964,8 @@ bool MakeDemoChain(const QString& datDir, QString* error) {
     if (error) *error = QStringLiteral("Cannot create the folder ") + datDir;
     return false;
   }
-  if (SqlScriptDir(QStringLiteral("sqlite")).isEmpty()) {
-    if (error) *error = QStringLiteral("The table scripts (sql/sqlite) were not found; set ZRX_SQL_DIR");
+  if (SqlScriptDir(QStringLiteral("postgresql")).isEmpty()) {
+    if (error) *error = QStringLiteral("The table scripts (sql/postgresql) were not found; set ZRX_SQL_DIR");
     return false;
   }
   if (!writeIni(datDir, error)) return false;

@@ -11,6 +11,6 @@
 // False with *error set when anything fails.
 bool MakeDemoChain(const QString& datDir, QString* error);
 
-// The folder holding the table scripts of one dialect ("sqlite", "postgresql"); "" when none
-// is found.
+// The folder holding the table scripts of one dialect ("postgresql", which SQLite shares, or
+// "sqlserver"); "" when none is found.
 QString SqlScriptDir(const QString& dialect);

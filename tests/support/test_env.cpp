@@ -72,9 +72,9 @@ QString FixturePath(const QString& name) {
   return QStringLiteral(ZRX_FIXTURES_DIR) + QLatin1Char('/') + name;
 }
 
-QString SqlDialectDir(Backend b) {
-  return QStringLiteral(ZRX_SQL_DIR) +
-         (b == Backend::PG ? QStringLiteral("/postgresql") : QStringLiteral("/sqlite"));
+QString SqlDialectDir(Backend) {
+  // The embedded database takes the PostgreSQL statement text, scripts included.
+  return QStringLiteral(ZRX_SQL_DIR) + QStringLiteral("/postgresql");
 }
 
 TestDb::TestDb(Backend backend, const QString& fixture, bool withTables) : backend_(backend) {

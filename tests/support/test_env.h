@@ -52,7 +52,7 @@ class TempProgramDir {
   QString savedStore_;
 };
 
-// A throwaway head-office database with the tables of the wider system (sql/<dialect>/
+// A throwaway head-office database with the tables of the wider system (sql/postgresql/
 // head_office.sql) and optionally a fixture script from tests/fixtures. It becomes the
 // HQConnection with the dialect values set; dropped at the end.
 class TestDb {
@@ -82,7 +82,7 @@ class TestDb {
 };
 
 QString FixturePath(const QString& name);
-QString SqlDialectDir(Backend b);  // sql/postgresql or sql/sqlite
+QString SqlDialectDir(Backend b);  // sql/postgresql for both back ends
 
 // Parameterised tests over both back ends: INSTANTIATE_TEST_SUITE_P(Db, Suite, BothBackends, BackendParamName)
 inline const auto BothBackends = ::testing::Values(Backend::PG, Backend::SQLite);
