@@ -158,5 +158,7 @@ bool ItemPage::RefreshRow(int row) {
   for (int c = 0; c < rs.fieldCount() && c < fg1->cols(); ++c)
     fg1->setTextMatrix(row, c, rs.text(c));
   if (!CustItemRemark.isEmpty()) SplitItemRemark(fg1, row);
+  // The update time (column 20) appears on the first edit of a row: show it whole.
+  fg1->autoSize(20);
   return true;
 }
