@@ -60,6 +60,8 @@ CategoryPage::CategoryPage(StatusLine* msgLine, QWidget* parent)
   EnableButton(cmdDelMenuType, this, &CategoryPage::cmdDelMenuType_Click);
   EnableButton(cmdSetTypeColor, this, &CategoryPage::cmdSetTypeColor_Click);
   EnableButton(cmdAutoSetPrice23, this, &CategoryPage::cmdAutoSetPrice23_Click);
+  EnableButton(cmdSpecialType, this, &CategoryPage::cmdSpecialType_Click);
+  EnableButton(cmdSetMatItem, this, &CategoryPage::cmdSetMatItem_Click);
 }
 
 QString CategoryPage::GridHeader() {

@@ -32,6 +32,10 @@ class CategoryPage : public QWidget {
   void cmdDelMenuType_Click();
   void cmdSetTypeColor_Click();
   void cmdAutoSetPrice23_Click();
+  // Store overrides of the current category (fmSpecialType).
+  void cmdSpecialType_Click();
+  // Stock items and their usage for the current category (fmSetMatList).
+  void cmdSetMatItem_Click();
 
   StatusLine* elaMsg;  // the main window's status line
   FlexGrid* fg0;

@@ -90,6 +90,7 @@ void ItemPage::ConnectHandlers() {
   connect(fg1, &FlexGrid::keyDown, this, &ItemPage::fg1_KeyDown);
   EnableButton(cmdAddMenuItem, this, &ItemPage::cmdAddMenuItem_Click);
   EnableButton(cmdDelMenuItem, this, &ItemPage::cmdDelMenuItem_Click);
+  EnableButton(cmdSpecialItem, this, &ItemPage::cmdSpecialItem_Click);
 }
 
 QString ItemPage::GridHeader() {

@@ -48,6 +48,8 @@ class ItemPage : public QWidget {
   // Buttons.
   void cmdAddMenuItem_Click();
   void cmdDelMenuItem_Click();
+  // Store overrides of the current item (fmSpecialItem).
+  void cmdSpecialItem_Click();
 
   // The trimmed parameter "CustItemRemark": captions of the remark parts R1 to R3.
   QString CustItemRemark;

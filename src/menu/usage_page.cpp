@@ -36,6 +36,8 @@ UsagePage::UsagePage(StatusLine* msgLine, QWidget* parent) : QWidget(parent), el
   auto* page = new QVBoxLayout(this);
   page->addLayout(top);
   page->addWidget(fg2, 1);
+
+  EnableButton(cmdSpecialMat, this, &UsagePage::cmdSpecialMat_Click);
 }
 
 QString UsagePage::GridHeader() {

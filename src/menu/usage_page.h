@@ -20,6 +20,8 @@ class UsagePage : public QWidget {
   // 5 and 6 of the item grid, the material column gets its drop-down list.
   // False when the material list could not be read (Err() holds the reason).
   bool LoadItem(const QString& itemName, const FlexGrid* fg1);
+  // Store substitutes of the current usage row's material (fmSpecialMat).
+  void cmdSpecialMat_Click();
 
   StatusLine* elaMsg;
   QLabel* lblTitle;  // "主材料用量設定"
