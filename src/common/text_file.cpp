@@ -21,10 +21,9 @@ QString codePoint(const QString& ch) {
   return QStringLiteral("U+%1").arg(uint(u), 4, 16, QLatin1Char('0')).toUpper();
 }
 
-}  // namespace
-
-bool WriteStoreFile(const QString& path, const QStringList& lines, QString* error) {
-  QByteArray content;
+// The lines in Big5, CR LF after each; false with the message when a character cannot be held.
+bool encodeLines(const QString& path, const QStringList& lines, QByteArray& content,
+                 QString* error) {
   for (int i = 0; i < lines.size(); ++i) {
     QByteArray bytes;
     QString bad;
@@ -36,6 +35,14 @@ bool WriteStoreFile(const QString& path, const QStringList& lines, QString* erro
     content += bytes;
     content += "\r\n";
   }
+  return true;
+}
+
+}  // namespace
+
+bool WriteStoreFile(const QString& path, const QStringList& lines, QString* error) {
+  QByteArray content;
+  if (!encodeLines(path, lines, content, error)) return false;
 
   const QString tmpPath = path + QStringLiteral(".tmp");
   QFile tmp(tmpPath);
@@ -58,6 +65,21 @@ bool WriteStoreFile(const QString& path, const QStringList& lines, QString* erro
     return fail(error, QStringLiteral("無法以 %1 取代檔案 %2: %3")
                            .arg(tmpPath, path, QString::fromLocal8Bit(ec.message())));
   }
+  return true;
+}
+
+bool AppendStoreFile(const QString& path, const QStringList& lines, QString* error) {
+  QByteArray content;
+  if (!encodeLines(path, lines, content, error)) return false;
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    return fail(error, QStringLiteral("無法寫入檔案 %1 (資料夾 %2): %3")
+                           .arg(path, QFileInfo(path).absolutePath(), f.errorString()));
+  }
+  const bool written = f.write(content) == content.size() && f.flush();
+  const QString writeError = f.errorString();
+  f.close();
+  if (!written) return fail(error, QStringLiteral("寫入檔案 %1 失敗: %2").arg(path, writeError));
   return true;
 }
 

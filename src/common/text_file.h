@@ -8,6 +8,10 @@
 // half-written file ever carries the real name. Refuses text that Big5 cannot hold, naming
 // the character and the line in *error; the old file is then left as it was.
 bool WriteStoreFile(const QString& path, const QStringList& lines, QString* error);
+// Appends the lines (each followed by CR LF) to the end of path, creating the file when it is
+// missing. All lines are encoded first: text that Big5 cannot hold fails with *error before
+// the file is touched.
+bool AppendStoreFile(const QString& path, const QStringList& lines, QString* error);
 // Reads the lines of a Big5 file (UTF-8 when it starts with a UTF-8 byte-order mark); lines
 // end with CR LF or LF. False with *error when the file cannot be read.
 bool ReadStoreFile(const QString& path, QStringList& lines, QString* error);

@@ -1,0 +1,26 @@
+#pragma once
+// The checks the store file exports (SS and XX files) make before anything is written, and the
+// preparation of their target folder. Each check returns the message to show, "" when fine.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// "未建立分店" when the store list has no stores (shown in the status line).
+QString CheckStoreCount(int storeCount);
+// "請輸入生效日期" when useDate is null or invalid (an empty or unreadable date box);
+// "生效日期不可以小於今天" when it is earlier than today; today itself is accepted.
+QString CheckUseDate(const QDate& useDate, const QDate& today);
+// "請輸入FTP根目錄的位置" when the trimmed folder text is empty, "FTP根目錄不存在" when it is
+// not an existing folder.
+QString CheckFTPRoot(const QString& ftpRoot);
+
+// The target folder of the store files: the trimmed FTP root with a trailing separator, plus
+// "StoreSS" and a separator. Created when it does not exist; false with *error when it
+// cannot be created.
+QString StoreFileFolder(const QString& ftpRoot);
+bool PrepareStoreFileFolder(const QString& ftpRoot, QString& folder, QString* error = nullptr);
+
+// Deletes the outdated store files of the folder: every prefix + "*_*.txt" (prefix "SS" or
+// "XX") whose name characters 3 to 10 form an 8-character text that, compared as text, is
+// less than today as YYYYMMDD. Files dated today or later stay. Returns the names deleted.
+QStringList RemoveOutdatedFiles(const QString& folder, const QString& prefix, const QDate& today);

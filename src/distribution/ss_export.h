@@ -1,0 +1,50 @@
+#pragma once
+// The SS file export: one file per store ("SS" + YYYYMMDD + "_" + store ID + ".txt" in the
+// StoreSS folder below the FTP root) with the head-office menu, the store's overrides applied,
+// and on request materials and tables of the store's own database. The tab and the command
+// line both run it through RunSSExport.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// Which optional parts of the SS file are exported.
+struct SSExportOptions {
+  bool exportCode = false;        // "轉出代碼": TABLECSV_XXCODE from the store database
+  bool exportShift = false;       // "轉出班別": TABLECSV_SHIFT
+  bool exportReportTime = false;  // "轉出時段": TABLECSV_RPTTIMESET
+  bool exportTable = false;       // "轉出桌號": TABLECSV_TBLAREA and TABLECSV_TBLINFO
+  bool exportMat = false;         // "轉出物料": TABLECSV_MATLIST and TABLECSV_MATUSAGE
+  bool noMenuNote = false;        // "不含口味設定": no TABLECSV_MENUNOTE
+  bool exportAvailQty = false;    // "轉出可售數量": AvailQty in MENUITEM (also when CustApp is CXA)
+
+  bool usesStoreDatabase() const {
+    return exportCode || exportShift || exportReportTime || exportTable;
+  }
+};
+
+// The file name of a store's SS file: "SS" + YYYYMMDD + "_" + store ID + ".txt".
+QString SSFileName(const QDate& useDate, const QString& storeID);
+
+// Writes one store's SS file into folder (which ends with a separator). True when the file was
+// written completely; fileName gets the file name without folder in any case. Reads the
+// head-office menu itself; a run over many stores uses RunSSExport, which reads it once.
+bool ExportSSMenuFile(const QString& folder, const QDate& useDate, const QString& storeID,
+                      const SSExportOptions& options, QString& fileName);
+
+struct SSExportResult {
+  QString folder;       // the target folder (FTP root + "StoreSS" + separator)
+  QStringList written;  // file names written
+  QStringList failed;   // file names of the stores that failed
+  QString error;        // set when the target folder could not be created (nothing exported)
+};
+
+// The export run after the checks (export_checks.h) passed, for the stores given, in order:
+// prepares the target folder below ftpRoot, removes outdated SS files, removes orphan items
+// and notes (ClearMiscMenu), reads the head-office menu once, writes each store's file and
+// logs each store's result in the application log (a failure also in the run log). status
+// receives every status-line text, from "開始轉出檔案,請稍待..." through "開始轉出" + store +
+// "的MENU" to "轉檔作業完成". Messages of unreachable store databases go through SureMsg.
+SSExportResult RunSSExport(const QString& ftpRoot, const QDate& useDate, const QStringList& stores,
+                           const SSExportOptions& options,
+                           const std::function<void(const QString&)>& status = {});
