@@ -7,6 +7,18 @@
 #include <QVBoxLayout>
 
 #include "app/page_kit.h"
+#include "common/busy_guard.h"
+#include "common/choosers.h"
+#include "common/err.h"
+#include "common/errlog.h"
+#include "common/status_line.h"
+#include "db/adodb.h"
+#include "distribution/shared_export.h"
+
+namespace {
+// The tab the user is sent to when no export folder is set.
+constexpr int kItemTab = 1;
+}  // namespace
 
 SharedExportPage::SharedExportPage(StatusLine* msgLine, QWidget* parent)
     : QWidget(parent), elaMsg(msgLine) {
@@ -40,4 +52,36 @@ SharedExportPage::SharedExportPage(StatusLine* msgLine, QWidget* parent)
   auto* page = new QHBoxLayout(this);
   page->addLayout(column, 2);
   page->addStretch(1);
+
+  EnableButton(cmdUpdateDir, this, &SharedExportPage::cmdUpdateDir_Click);
+  EnableButton(cmdExportSharedData, this, &SharedExportPage::cmdExportSharedData_Click);
+}
+
+void SharedExportPage::cmdUpdateDir_Click() {
+  SelectDir(this, txtUpdateDir);
+  const QString folder = txtUpdateDir->text().trimmed();
+  if (folder.isEmpty()) return;
+  ClearErr();
+  // The parameter writer shows its own error box; the handler's record goes beside it.
+  if (!SetParamValue(QStringLiteral("UpdateDir"), folder))
+    LogErrorQuiet(QStringLiteral("fmZRX0103_cmdUpdateDir_Click"));
+}
+
+void SharedExportPage::cmdExportSharedData_Click() {
+  SharedExportOptions options;
+  options.menu = chkAddMenu->isChecked();
+  options.xxCode = chkAddxxCode->isChecked();
+  options.shift = chkAddShift->isChecked();
+  options.rptTimeSet = chkAddRptTimeSet->isChecked();
+  options.matList = chkAddMatList->isChecked();
+  options.matUsage = chkAddMatUsage->isChecked();
+
+  SharedExportResult result;
+  {
+    BusyGuard busy(window());
+    result = ExportSharedData(txtUpdateDir->text(), options);
+  }
+  if (result.status == SharedExportStatus::Failed) LogError(SharedExportErrorName());
+  DispElaMsg(elaMsg, result.message);
+  if (result.status == SharedExportStatus::NoFolder) emit showTab(kItemTab);
 }

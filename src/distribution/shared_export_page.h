@@ -12,6 +12,12 @@ class SharedExportPage : public QWidget {
  public:
   explicit SharedExportPage(StatusLine* msgLine, QWidget* parent = nullptr);
 
+  // "轉出目錄": folder chooser on txtUpdateDir; a non-empty box is then stored as the
+  // parameter UpdateDir.
+  void cmdUpdateDir_Click();
+  // "轉出共用資料": writes StoreMenu.txt into the export folder.
+  void cmdExportSharedData_Click();
+
   StatusLine* elaMsg;
   QCheckBox* chkAddMenu;
   QCheckBox* chkAddxxCode;
@@ -22,4 +28,8 @@ class SharedExportPage : public QWidget {
   QPushButton* cmdUpdateDir;
   QLineEdit* txtUpdateDir;  // read-only
   QPushButton* cmdExportSharedData;
+
+ signals:
+  // The page asks the main window to make another tab current.
+  void showTab(int tab);
 };
