@@ -1,17 +1,207 @@
 #include "distribution/ss_export.h"
 
+#include <QCoreApplication>
+
+#include "app/app_settings.h"
+#include "common/big5.h"
+#include "common/errlog.h"
+#include "common/logs.h"
+#include "common/prompts.h"
+#include "common/run_wait.h"
+#include "common/text_file.h"
+#include "db/adodb.h"
+#include "distribution/export_checks.h"
+#include "distribution/ss_file_sections.h"
+#include "distribution/ss_menu_source.h"
+#include "distribution/tablecsv.h"
+#include "menu/clear_misc_menu.h"
+#include "menu/item_profiles.h"
+
+namespace {
+
+const QString kErrorName = QStringLiteral("fmZRX0103_ExportSSMenuFile");
+
+bool WithAvailQty(const SSExportOptions& options) {
+  return options.exportAvailQty || IsProductionProfile(App().CustApp);
+}
+
+bool ReadSource(const SSExportOptions& options, SSMenuSource& source) {
+  return ReadSSMenuSource(WithAvailQty(options), !options.noMenuNote, options.exportMat, source);
+}
+
+void LetScreenRepaint() {
+  if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+// Opens the store's database, a second time after a pause when the first attempt fails; after
+// the second failure the message names the store and the failure.
+bool ConnectStoreDatabase(const QString& storeID) {
+  QString failText;
+  if (fdZRX_ConnetStoreDB(storeID, failText)) return true;
+  CloseStoreConnection();
+  Wait(1.5);
+  LetScreenRepaint();
+  if (fdZRX_ConnetStoreDB(storeID, failText)) return true;
+  SureMsg(QStringLiteral("分店資料庫無法連線:") + storeID + QStringLiteral("\r\n") + failText,
+          QStringLiteral("N"), QString());
+  return false;
+}
+
+// The ticked sections of the store's own tables, in file order. False after a query error.
+bool AppendStoreDatabaseSections(const SSExportOptions& options, QStringList& out) {
+  const struct {
+    bool ticked;
+    QString section;
+    QString sql;
+  } parts[] = {
+      {options.exportShift, QStringLiteral("TABLECSV_SHIFT"),
+       QStringLiteral("SELECT ShiftID, ShiftName, TimeB, TimeE, Remark") +
+           QStringLiteral(" FROM SHIFT  ORDER BY ShiftID ")},
+      {options.exportReportTime, QStringLiteral("TABLECSV_RPTTIMESET"),
+       QStringLiteral("SELECT ListNo, RptTimeName, TimeB, TimeE, Remark") +
+           QStringLiteral("  From RPTTIMESET") + QStringLiteral(" ORDER BY ListNo")},
+      {options.exportCode, QStringLiteral("TABLECSV_XXCODE"),
+       QStringLiteral("SELECT CodeType, Code, Dscp, Remark, ProgCode ") +
+           QStringLiteral(" FROM xxCODE  ORDER BY CodeType, Code")},
+      {options.exportTable, QStringLiteral("TABLECSV_TBLAREA"),
+       QStringLiteral("SELECT AreaNo, AreaName, Remark") + QStringLiteral(" FROM TBLAREA ORDER BY AreaNo")},
+      {options.exportTable, QStringLiteral("TABLECSV_TBLINFO"),
+       QStringLiteral("SELECT AreaNo, TblNo, TblName, TblType") +
+           QStringLiteral(" , TblSeat, 0 as SeqCount, DispTop, DispLeft") +
+           QStringLiteral(" , DispWidth, DispHeight, Remark") +
+           QStringLiteral(" From TBLINFO  ORDER BY AreaNo, TblNo")},
+  };
+  for (const auto& part : parts) {
+    if (!part.ticked) continue;
+    Connection* store = StoreConnection();
+    if (!store) return true;  // the sections are read only while the store database is open
+    RecordSet rs = store->query(part.sql);
+    if (!rs.isOpen()) return false;
+    if (!rs.eof()) SaveDDTable(part.section, rs, out);
+  }
+  return true;
+}
+
+// The first character of the lines that Big5 cannot hold, "" when there is none.
+QString UnencodableCharacter(const QStringList& lines) {
+  for (const QString& line : lines) {
+    QByteArray bytes;
+    QString bad;
+    if (!ToBig5(line, bytes, &bad)) return bad;
+  }
+  return {};
+}
+
+// One store's file from the head-office menu read for the run.
+bool WriteSSFile(const SSMenuSource& source, const QString& folder, const QDate& useDate,
+                 const QString& storeID, const SSExportOptions& options, QString& fileName) {
+  fileName = SSFileName(useDate, storeID);
+  const QString path = folder + fileName;
+
+  const bool storeDatabase = options.usesStoreDatabase();
+  if (storeDatabase && !ConnectStoreDatabase(storeID)) return false;
+  struct CloseStore {
+    bool on;
+    ~CloseStore() {
+      if (on) CloseStoreConnection();
+    }
+  } closeStore{storeDatabase};
+
+  if (source.categories.empty()) return false;
+
+  std::vector<MenuSSRow> menuRows;
+  if (!ReadStoreMenuSS(storeID, menuRows)) {
+    LogError(kErrorName);
+    return false;
+  }
+  const StoreMenu menu = ApplyStoreMenu(source.categories, source.items, source.notes, menuRows);
+
+  QStringList lines;
+  AppendMenuTypeSection(menu.categories, lines);
+  AppendMenuItemSection(menu.items, WithAvailQty(options), lines);
+  for (const QString& line : menu.sideItemLog) WriteLog(line);
+  if (!options.noMenuNote)
+    AppendMenuNoteSection(menu.notes, source.noteColumns, source.noteKinds, lines);
+
+  if (options.exportMat && !source.materials.empty()) {
+    StoreMaterialOverrides materialRows;
+    if (!ReadStoreMaterialSS(storeID, materialRows)) {
+      LogError(kErrorName);
+      return false;
+    }
+    AppendMatListSection(ApplyStoreMaterials(source.materials, materialRows), lines);
+    if (!source.usage.empty())
+      AppendMatUsageSection(ApplyStoreUsage(source.usage, materialRows), lines);
+  }
+
+  if (storeDatabase && !AppendStoreDatabaseSections(options, lines)) {
+    LogError(kErrorName);
+    return false;
+  }
+
+  QString error;
+  if (WriteStoreFile(path, lines, &error)) return true;
+  if (!UnencodableCharacter(lines).isEmpty()) {
+    // A text the stores' code page cannot hold: this store fails, the others go on.
+    WriteLog(error);
+  } else {
+    LogError(kErrorName);
+  }
+  return false;
+}
+
+void LogStoreResult(bool written, const QString& fileName) {
+  if (written) {
+    WriteAPLog(QStringLiteral("ZRX"), QStringLiteral("SSMenu"), QStringLiteral("成功轉出:") + fileName);
+    return;
+  }
+  const QString msg = QStringLiteral("SSMENU檔轉出失敗,FileName = ") + fileName;
+  WriteLog(msg);
+  WriteAPLog(QStringLiteral("ZRX"), QStringLiteral("SSMenu"), msg);
+}
+
+}  // namespace
+
 QString SSFileName(const QDate& useDate, const QString& storeID) {
   return QStringLiteral("SS") + useDate.toString(QStringLiteral("yyyyMMdd")) +
          QLatin1Char('_') + storeID + QStringLiteral(".txt");
 }
 
-bool ExportSSMenuFile(const QString&, const QDate& useDate, const QString& storeID,
-                      const SSExportOptions&, QString& fileName) {
+bool ExportSSMenuFile(const QString& folder, const QDate& useDate, const QString& storeID,
+                      const SSExportOptions& options, QString& fileName) {
   fileName = SSFileName(useDate, storeID);
-  return false;
+  SSMenuSource source;
+  if (!ReadSource(options, source)) {
+    LogError(kErrorName);
+    return false;
+  }
+  return WriteSSFile(source, folder, useDate, storeID, options, fileName);
 }
 
-SSExportResult RunSSExport(const QString&, const QDate&, const QStringList&,
-                           const SSExportOptions&, const std::function<void(const QString&)>&) {
-  return {};
+SSExportResult RunSSExport(const QString& ftpRoot, const QDate& useDate, const QStringList& stores,
+                           const SSExportOptions& options,
+                           const std::function<void(const QString&)>& status) {
+  const auto say = [&status](const QString& text) {
+    if (status) status(text);
+  };
+  SSExportResult result;
+  if (!PrepareStoreFileFolder(ftpRoot, result.folder, &result.error)) return result;
+  RemoveOutdatedFiles(result.folder, QStringLiteral("SS"), QDate::currentDate());
+
+  say(QStringLiteral("開始轉出檔案,請稍待..."));
+  ClearMiscMenu();
+  SSMenuSource source;
+  const bool sourceRead = ReadSource(options, source);
+  if (!sourceRead) LogError(kErrorName);
+
+  for (const QString& storeID : stores) {
+    say(QStringLiteral("開始轉出") + storeID + QStringLiteral("的MENU"));
+    QString fileName = SSFileName(useDate, storeID);
+    const bool written =
+        sourceRead && WriteSSFile(source, result.folder, useDate, storeID, options, fileName);
+    LogStoreResult(written, fileName);
+    (written ? result.written : result.failed) << fileName;
+  }
+  say(QStringLiteral("轉檔作業完成"));
+  return result;
 }
