@@ -1,4 +1,14 @@
 // Category page: the store overrides of the current category.
+#include "app/page_kit.h"
+#include "common/flexgrid.h"
+#include "dialogs/dialog_errors.h"
 #include "menu/category_page.h"
+#include "store/fm_special_type.h"
 
-void CategoryPage::cmdSpecialType_Click() {}
+void CategoryPage::cmdSpecialType_Click() {
+  RunLoggedVoid(QStringLiteral("fmZRX0103_cmdSpecialType_Click"), [&] {
+    const int r = CurrentDataRow(fg0);
+    if (r < 0) return;
+    OpenSpecialType(fg0->textMatrix(r, 1), fg0->textMatrix(r, 2), this);
+  });
+}

@@ -1,20 +1,237 @@
+// fmSpecialItem: the window, ShowForm and the loading of the grid.
 #include "store/fm_special_item.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/err.h"
+#include "common/errlog.h"
+#include "common/flexgrid.h"
+#include "common/logs.h"
+#include "common/prompts.h"
+#include "common/quote.h"
+#include "common/status_line.h"
+#include "common/window_helpers.h"
+#include "db/adodb.h"
+#include "db/connection.h"
+#include "dialogs/dialog_errors.h"
+#include "dialogs/picker_modal.h"
+#include "store/special_override_grid.h"
 #include "store/store_list.h"
+
+using namespace SpecialGrid;
+
+namespace {
+
+constexpr int kWidthTwips = 12000;
+constexpr int kHeightTwips = 7200;
+// Categories above this number take the captions "價格" and "原價" and no third price.
+constexpr double kPlainPriceTypeNo = 1000;
+
+QPushButton* Button(QWidget* parent, QHBoxLayout* bar, const char* name, const QString& caption) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(QLatin1String(name));
+  b->setAutoDefault(false);
+  bar->addWidget(b);
+  return b;
+}
+
+QLabel* ValueLabel(QWidget* parent, QHBoxLayout* line, const QString& caption, const char* name) {
+  line->addWidget(new QLabel(caption, parent));
+  auto* label = new QLabel(parent);
+  label->setObjectName(QLatin1String(name));
+  line->addWidget(label, 1);
+  return label;
+}
+
+}  // namespace
 
 fmSpecialItem::fmSpecialItem(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("fmSpecialItem"));
+  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+  setWindowTitle(QStringLiteral("分店MENU單品設定"));
+  setModal(true);
+
+  auto* box = new QVBoxLayout(this);
+  auto* head = new QHBoxLayout;
+  lblTypeName = ValueLabel(this, head, QStringLiteral("MENU類別:"), "lblTypeName");
+  lblItemName = ValueLabel(this, head, QStringLiteral("單品名稱:"), "lblItemName");
+  box->addLayout(head);
+
+  fgList = new FlexGrid(this);
+  fgList->setObjectName(QStringLiteral("fgList"));
+  fgList->setEditable(true);
+  box->addWidget(fgList, 1);
+
+  auto* bar = new QHBoxLayout;
+  cmdNoSale = Button(this, bar, "cmdNoSale", QStringLiteral("全不出售"));
+  cmdSetColor = Button(this, bar, "cmdSetColor", QStringLiteral("設定顏色"));
+  cmdCopy = Button(this, bar, "cmdCopy", QStringLiteral("往下複製"));
+  cmdDeleteItem = Button(this, bar, "cmdDeleteItem", QStringLiteral("刪除設定"));
+  cmdDeleteALL = Button(this, bar, "cmdDeleteALL", QStringLiteral("全部刪除"));
+  bar->addStretch(1);
+  cmdOK = Button(this, bar, "cmdOK", QStringLiteral("確定"));
+  cmdExit = Button(this, bar, "cmdExit", QStringLiteral("&Z結束"));
+  box->addLayout(bar);
+
+  elaMsg = new StatusLine(this);
+  elaMsg->setObjectName(QStringLiteral("elaMsg"));
+  box->addWidget(elaMsg);
+
+  connect(fgList, &FlexGrid::cellClicked, this, &fmSpecialItem::fgList_Click);
+  connect(fgList, &FlexGrid::beforeEdit, this, &fmSpecialItem::fgList_BeforeEdit);
+  connect(fgList, &FlexGrid::validateEdit, this, &fmSpecialItem::fgList_ValidateEdit);
+  connect(fgList, &FlexGrid::afterEdit, this, &fmSpecialItem::fgList_AfterEdit);
+  connect(cmdNoSale, &QPushButton::clicked, this, &fmSpecialItem::cmdNoSale_Click);
+  connect(cmdSetColor, &QPushButton::clicked, this, &fmSpecialItem::cmdSetColor_Click);
+  connect(cmdDeleteItem, &QPushButton::clicked, this, &fmSpecialItem::cmdDeleteItem_Click);
+  connect(cmdDeleteALL, &QPushButton::clicked, this, &fmSpecialItem::cmdDeleteALL_Click);
+  connect(cmdCopy, &QPushButton::clicked, this, &fmSpecialItem::cmdCopy_Click);
+  connect(cmdOK, &QPushButton::clicked, this, &fmSpecialItem::cmdOK_Click);
+  connect(cmdExit, &QPushButton::clicked, this, &fmSpecialItem::cmdExit_Click);
+
+  resize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
 }
 
-bool fmSpecialItem::ShowForm(const QString&, const QString&, const QString&, const QString&,
-                             const QString&) {
-  return false;
+bool fmSpecialItem::ShowForm(const QString& pvStoreList, const QString& pvTypeNo,
+                             const QString& pvTypeName, const QString& pvItemName,
+                             const QString& pvS1TypeNo) {
+  return RunLogged(QStringLiteral("fmSpecialItem_ShowForm"), false, [&] {
+    result_ = false;
+    stores_ = SplitStoreList(pvStoreList);
+    typeNo_ = pvTypeNo;
+    s1TypeNo_ = pvS1TypeNo;
+    itemName_ = pvItemName;
+    if (pvStoreList.trimmed().isEmpty() || pvTypeNo.trimmed().isEmpty() ||
+        pvItemName.trimmed().isEmpty())
+      return false;
+    lblTypeName->setText(pvTypeName);
+    lblItemName->setText(pvItemName);
+    // A grid that did not load completely is not shown: 確定 would write its blank rows.
+    if (!InitForm()) {
+      LogError(QStringLiteral("fmSpecialItem_InitForm"));
+      return false;
+    }
+    CenterForm(this);
+    RunPickerModal(this);
+    return result_;
+  });
 }
+
+bool fmSpecialItem::SetPriceHeaders() {
+  if (Val(typeNo_) > kPlainPriceTypeNo) {
+    fgList->setColCaption(colPrice1, QStringLiteral("價格"));
+    fgList->setColCaption(colPrice2, QStringLiteral("原價"));
+    fgList->setColHidden(colPrice2, false);
+    fgList->setColHidden(colPrice3, true);
+    return true;
+  }
+  RecordSet caps = HQConnection()->query(
+      QStringLiteral("select price1cap, price2cap, price3cap from menutype ") +
+      QStringLiteral(" where typeno = ") + SqlNumber(s1TypeNo_));
+  if (!caps.isOpen()) return false;
+  const QString cap1 = caps.eof() ? QString() : caps.text(0);
+  const QString cap2 = caps.eof() ? QString() : caps.text(1);
+  const QString cap3 = caps.eof() ? QString() : caps.text(2);
+  fgList->setColCaption(colPrice1, cap1.isEmpty() ? QStringLiteral("價格") : cap1);
+  fgList->setColCaption(colPrice2, cap2);
+  fgList->setColHidden(colPrice2, cap2.isEmpty());
+  fgList->setColCaption(colPrice3, cap3);
+  fgList->setColHidden(colPrice3, cap3.isEmpty());
+  return true;
+}
+
+bool fmSpecialItem::InitForm() {
+  ResetNoSaleButton(cmdNoSale, {QStringLiteral("全不出售"), QStringLiteral("全出售")});
+  elaMsg->clear();
+
+  fgList->setFixedRows(1);
+  fgList->setRows(1);
+  fgList->setFormatString(QStringLiteral(
+      "<分店|^不出售|>項次|>價格1|>價格2|>價格3|<送廚別|<可售時間|<控制碼|<顏色|<備註|<店內代碼|>RNO"));
+  fgList->setFixedCols(1);
+  for (int c = 0; c < fgList->cols(); ++c) fgList->setHeaderAlignment(c, Qt::AlignCenter);
+  fgList->setColHidden(colRNo, true);
+
+  Connection* conn = HQConnection();
+  if (!conn) {
+    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
+    return false;
+  }
+  if (!SetPriceHeaders()) return false;
+
+  const QString typeNo = SqlNumber(typeNo_);
+  RecordSet item = conn->query(QStringLiteral("select * from menuitem ") +
+                               QStringLiteral(" where typeno = ") + typeNo +
+                               QStringLiteral("   and itemname = ") + QuoteStr(itemName_));
+  if (!item.isOpen()) return false;
+  // Columns 1 to 12 of a store without its own row: the head-office item.
+  QStringList office(colRNo + 1);
+  const auto number = [&](const char* field) { return NumText(item.number(QLatin1String(field))); };
+  const auto text = [&](const char* field) { return item.text(QLatin1String(field)); };
+  if (!item.eof()) {
+    office[colItemNo] = number("ItemNo");
+    office[colPrice1] = number("Price1");
+    office[colPrice2] = number("Price2");
+    office[colPrice3] = number("Price3");
+    office[colKPtype] = text("KPtype");
+    office[colAvailTime] = text("AvailTime");
+    office[colCtrlFlag] = text("CtrlFlag");
+    office[colImgFile] = text("ImgFile");
+    office[colRemark] = text("Remark");
+    office[colOpt1] = text("ItemCode");
+  } else {
+    for (int c : {colItemNo, colPrice1, colPrice2, colPrice3}) office[c] = QStringLiteral("0");
+    WriteLog(QStringLiteral("NoMatch01. Typeno=") + typeNo_ + QStringLiteral(":") + itemName_);
+  }
+  QStringList common = office;
+  common[colStoreID] = QStringLiteral("共同");
+  fgList->addRow(common);
+  fgList->setFixedRows(kFirstStoreRow);
+
+  for (const QString& store : stores_) {
+    const int r = fgList->rows();
+    RecordSet rs = conn->query(QStringLiteral("select * from MenuSS") +
+                               QStringLiteral(" where StoreID = ") + QuoteStr(store) +
+                               QStringLiteral("   and typeno = ") + typeNo +
+                               QStringLiteral("   and ItemName =  ") + QuoteStr(itemName_));
+    if (!rs.isOpen()) return false;
+    QStringList cells = office;
+    cells[colStoreID] = store;
+    if (!rs.eof()) {
+      const auto n = [&](const char* field) { return NumText(rs.number(QLatin1String(field))); };
+      const auto t = [&](const char* field) { return rs.text(QLatin1String(field)); };
+      cells[colNoSale] = t("NoSale").toUpper();
+      cells[colItemNo] = n("ItemNo");
+      cells[colPrice1] = n("Price1");
+      cells[colPrice2] = n("Price2");
+      cells[colPrice3] = n("Price3");
+      cells[colKPtype] = t("KPtype");
+      cells[colAvailTime] = t("AvailTime");
+      cells[colCtrlFlag] = t("CtrlFlag");
+      cells[colImgFile] = t("ImgFile");
+      cells[colRemark] = t("Remark");
+      cells[colOpt1] = t("Opt1");
+      cells[colRNo] = n("RNo");
+    } else {
+      cells[colOpt1] = QString();
+      cells[colRNo] = QStringLiteral("0");
+    }
+    fgList->addRow(cells);
+    if (cells[colImgFile].startsWith(QLatin1String("&H"))) PaintColourCell(fgList, r, colImgFile);
+  }
+  fgList->autoSizeAll();
+  return true;
+}
+
+void fmSpecialItem::cmdExit_Click() { reject(); }
 
 void fmSpecialItem::reject() { QDialog::reject(); }
 
 bool OpenSpecialItem(const QString& typeNo, const QString& typeName, const QString& itemName,
-                     const QString& s1TypeNo) {
-  fmSpecialItem form;
-  return form.ShowForm(StoreListText(), typeNo, typeName, itemName, s1TypeNo);
+                     const QString& s1TypeNo, QWidget* parent) {
+  fmSpecialItem window(parent);
+  return window.ShowForm(StoreListText(), typeNo, typeName, itemName, s1TypeNo);
 }

@@ -18,7 +18,8 @@ class fmSpecialItem : public QDialog {
   explicit fmSpecialItem(QWidget* parent = nullptr);
 
   // Loads the grid and shows the window; true when it was closed by 確定. False without
-  // showing when the store list, the category number or the item name is empty.
+  // showing when the store list, the category number or the item name is empty, or the grid
+  // could not be loaded (logged as "fmSpecialItem_InitForm").
   // pvS1TypeNo: the category whose price captions head the price columns (for a side item the
   // category of its set item).
   bool ShowForm(const QString& pvStoreList, const QString& pvTypeNo, const QString& pvTypeName,
@@ -43,7 +44,6 @@ class fmSpecialItem : public QDialog {
 
   // Handlers.
   void fgList_Click(int row, int col);
-  void fgList_KeyDown(int key);
   void fgList_BeforeEdit(int row, int col, bool& cancel);
   void fgList_ValidateEdit(int row, int col, bool& cancel);
   void fgList_AfterEdit(int row, int col);
@@ -69,9 +69,10 @@ class fmSpecialItem : public QDialog {
   StatusLine* elaMsg;
 
  private:
-  void InitForm();
-  void setPriceHeaders();
-  bool isStoreRow(int row) const;
+  // Fills the grid; false after a failed query (the error is in Err()).
+  bool InitForm();
+  bool SetPriceHeaders();
+  void SaveRow(int row);
 
   QStringList stores_;
   QString typeNo_;
@@ -83,4 +84,4 @@ class fmSpecialItem : public QDialog {
 // Opens the item override window for every store of the store list (StoreListText()); the
 // launchers' one call. Returns the window's result.
 bool OpenSpecialItem(const QString& typeNo, const QString& typeName, const QString& itemName,
-                     const QString& s1TypeNo);
+                     const QString& s1TypeNo, QWidget* parent = nullptr);

@@ -1,0 +1,164 @@
+#include "store/special_override_grid.h"
+
+#include <QPushButton>
+#include <cmath>
+
+#include "app/app_settings.h"
+#include "common/err.h"
+#include "common/flexgrid.h"
+#include "common/logs.h"
+#include "common/prompts.h"
+#include "db/adodb.h"
+#include "db/connection.h"
+#include "db/recordset.h"
+#include "dialogs/colour_text.h"
+
+namespace SpecialGrid {
+
+namespace {
+
+constexpr long kWhite = 0xFFFFFF;
+const char* const kTagProperty = "tag";
+
+void ShowMsg(const QString& text) {
+  PromptRequest r;
+  r.kind = PromptKind::SelfClosing;
+  r.text = text;
+  prompts().ask(r);
+}
+
+bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+}  // namespace
+
+QStringList SplitStoreList(const QString& storeList) {
+  return storeList.split(QLatin1Char(','));
+}
+
+bool IsStoreRow(const FlexGrid* fg, int row) {
+  return fg && row >= kFirstStoreRow && row < fg->rows();
+}
+
+QString SqlNumber(const QString& text) { return NumText(Val(text)); }
+
+bool IsPriceNumber(const QString& text) {
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return false;
+  bool ok = false;
+  const double v = t.toDouble(&ok);
+  return ok && std::isfinite(v);
+}
+
+QString LeadingNumberText(const QString& text) {
+  const QString t = text.trimmed();
+  int end = 0;
+  if (end < t.size() && (t[end] == QLatin1Char('-') || t[end] == QLatin1Char('+'))) ++end;
+  const int digitsFrom = end;
+  while (end < t.size() && IsDigit(t[end])) ++end;
+  int digits = end - digitsFrom;
+  if (end < t.size() && t[end] == QLatin1Char('.')) {
+    const int fraction = end + 1;
+    int e = fraction;
+    while (e < t.size() && IsDigit(t[e])) ++e;
+    digits += e - fraction;
+    if (digits > 0) end = e;
+  }
+  if (digits == 0) return QStringLiteral("0");
+  // An exponent counts only with its digits ("1e3"; "12e" is 12).
+  if (end < t.size() && (t[end] == QLatin1Char('e') || t[end] == QLatin1Char('E'))) {
+    int e = end + 1;
+    if (e < t.size() && (t[e] == QLatin1Char('-') || t[e] == QLatin1Char('+'))) ++e;
+    const int expFrom = e;
+    while (e < t.size() && IsDigit(t[e])) ++e;
+    if (e > expFrom) end = e;
+  }
+  return NumText(Val(t.left(end)));
+}
+
+void PaintColourCell(FlexGrid* fg, int row, int col) {
+  const QString text = fg->textMatrix(row, col);
+  long bgr = kWhite;
+  if (text.startsWith(QLatin1String("&H"))) {
+    const long value = ColourTextValue(text);
+    if (value >= 0) bgr = value;
+  }
+  fg->setCellBackColor(row, col, bgr);
+}
+
+void ResetNoSaleButton(QPushButton* button, const NoSaleCaptions& captions) {
+  button->setProperty(kTagProperty, kStateNoSale);
+  button->setText(captions.noSale);
+}
+
+QString NoSaleState(const QPushButton* button) {
+  return button->property(kTagProperty).toString();
+}
+
+void ClickNoSaleButton(QPushButton* button, FlexGrid* fg, const NoSaleCaptions& captions) {
+  const bool marking = NoSaleState(button) == kStateNoSale;
+  for (int r = kFirstStoreRow; r < fg->rows(); ++r)
+    fg->setTextMatrix(r, kNoSaleCol, marking ? kNoSaleMark : QString());
+  button->setProperty(kTagProperty, marking ? kStateSale : kStateNoSale);
+  button->setText(marking ? captions.sale : captions.noSale);
+}
+
+QString ToggleNoSale(FlexGrid* fg, int row) {
+  const QString now = fg->textMatrix(row, kNoSaleCol).isEmpty() ? kNoSaleMark : QString();
+  fg->setTextMatrix(row, kNoSaleCol, now);
+  return now;
+}
+
+void CopyCellDown(FlexGrid* fg, int firstCol, int lastCol) {
+  if (fg->rows() <= 1) return;
+  const int r = fg->row();
+  const int c = fg->col();
+  if (!IsStoreRow(fg, r)) {
+    ShowMsg(QStringLiteral("請選擇一列"));
+  } else if (c < firstCol || c > lastCol) {
+    ShowMsg(QStringLiteral("此欄位不可複製"));
+  } else {
+    const QString text = fg->textMatrix(r, c);
+    for (int below = r + 1; below < fg->rows(); ++below) fg->setTextMatrix(below, c, text);
+  }
+  fg->setFocus();
+}
+
+void ChooseColour(FlexGrid* fg, int colourCol) {
+  const int r = fg->row();
+  if (!IsStoreRow(fg, r)) return;
+  PromptRequest question;
+  question.kind = PromptKind::Colour;
+  question.defaultText = fg->textMatrix(r, colourCol);
+  const PromptAnswer answer = prompts().ask(question);
+  if (!answer.ok) return;
+  const long bgr = static_cast<long>(answer.value.toLongLong());
+  fg->setTextMatrix(r, colourCol, ColourText(bgr));
+  fg->setCellBackColor(r, colourCol, bgr);
+}
+
+bool DeleteOverrideRow(const FlexGrid* fg, int row, int rnoCol) {
+  const double rno = Val(fg->textMatrix(row, rnoCol));
+  if (rno <= 0) return true;
+  Connection* c = HQConnection();
+  if (!c) {
+    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
+    return false;
+  }
+  return c->exec(QStringLiteral("Delete from menuss where rno = ") + NumText(rno)) >= 0;
+}
+
+bool DeleteCurrentSetting(FlexGrid* fg, int rnoCol) {
+  const int r = fg->row();
+  if (!IsStoreRow(fg, r)) return true;
+  if (!SureMsg(QStringLiteral("確定要刪除此筆設定嗎?"))) return true;
+  if (!DeleteOverrideRow(fg, r, rnoCol)) return false;
+  fg->removeItem(r);
+  return true;
+}
+
+void LogSaveFailure(const QString& message) {
+  WriteLog(message);
+  WriteAPLog(QStringLiteral("ZRX"), QStringLiteral("設定分店MENU"), message);
+}
+
+}  // namespace SpecialGrid

@@ -1,0 +1,72 @@
+#pragma once
+// What the store override windows fmSpecialType and fmSpecialItem share: the store rows of
+// their grid fgList (below the header and the row "共同"), the no-sale column and button, the
+// colour cells, 往下複製, 刪除設定 and the log lines of a failed save.
+#include <QString>
+#include <QStringList>
+
+class FlexGrid;
+class QPushButton;
+
+namespace SpecialGrid {
+
+// Row 0 header, row 1 "共同"; the stores follow.
+constexpr int kFirstStoreRow = 2;
+// Column of the no-sale mark in both grids.
+constexpr int kNoSaleCol = 1;
+// The mark written into the no-sale column.
+inline const QString kNoSaleMark = QStringLiteral("V");
+
+// The stores of a store list ("A01,A02,B01").
+QStringList SplitStoreList(const QString& storeList);
+// True for a store row of the grid.
+bool IsStoreRow(const FlexGrid* fg, int row);
+// The number as it enters a query: the numeric value of the text ("0" for a non-number).
+QString SqlNumber(const QString& text);
+
+// A price cell takes only a number (blanks around it allowed; the empty text is none).
+bool IsPriceNumber(const QString& text);
+// The leading numeric part of a cell as a plain number text: "12abc" -> "12", " 3.5kg" ->
+// "3.5", "" or "abc" -> "0".
+QString LeadingNumberText(const QString& text);
+
+// A colour cell: text beginning with "&H" (upper case) is shown on that colour, any other
+// text on white.
+void PaintColourCell(FlexGrid* fg, int row, int col);
+
+// The no-sale button: states NOSALE (the next click marks every store) and SALE (the next
+// click clears every mark), kept in the button's "tag" property, with the caption of each.
+inline const QString kStateNoSale = QStringLiteral("NOSALE");
+inline const QString kStateSale = QStringLiteral("SALE");
+struct NoSaleCaptions {
+  QString noSale;  // shown in state NOSALE
+  QString sale;    // shown in state SALE
+};
+void ResetNoSaleButton(QPushButton* button, const NoSaleCaptions& captions);
+QString NoSaleState(const QPushButton* button);
+// One click: marks or clears the no-sale column of every store row and moves to the other
+// state.
+void ClickNoSaleButton(QPushButton* button, FlexGrid* fg, const NoSaleCaptions& captions);
+// A click on the no-sale cell of a store row toggles it between empty and "V"; the new text.
+QString ToggleNoSale(FlexGrid* fg, int row);
+
+// 往下複製: the current cell's text into the same column of every row below it (background
+// colours stay). frmMsg tells "請選擇一列" off a store row and "此欄位不可複製" in a column
+// before firstCol or after lastCol. The grid gets the focus back.
+void CopyCellDown(FlexGrid* fg, int firstCol, int lastCol);
+
+// 設定顏色 on the current store row: the chosen colour's text into the colour column, and
+// the cell painted. Nothing off a store row or when the chooser is cancelled.
+void ChooseColour(FlexGrid* fg, int colourCol);
+
+// Deletes the MenuSS row of a grid row when it has one (RNo in rnoCol greater than 0).
+// False after a database error (in Err()).
+bool DeleteOverrideRow(const FlexGrid* fg, int row, int rnoCol);
+// 刪除設定: after frmSure "確定要刪除此筆設定嗎?" the current store's row is deleted and
+// its grid row removed. False after a database error (the grid row then stays).
+bool DeleteCurrentSetting(FlexGrid* fg, int rnoCol);
+
+// A failed write of the save: the message into the run log and the application log.
+void LogSaveFailure(const QString& message);
+
+}  // namespace SpecialGrid
