@@ -11,6 +11,7 @@
 #include "common/flexgrid.h"
 #include "common/grid_loaders.h"
 #include "distribution/store_list_query.h"
+#include "distribution/xx_files.h"
 
 namespace {
 
@@ -80,6 +81,8 @@ XXExportPage::XXExportPage(StatusLine* msgLine, QWidget* parent) : QWidget(paren
   auto* page = new QHBoxLayout(this);
   page->addWidget(fgStoreXX);
   page->addLayout(right, 1);
+
+  ConnectEvents();
 }
 
 void XXExportPage::SetupStoreGrid() {
@@ -94,7 +97,28 @@ void XXExportPage::SetupParamGrids() {
   SetupListGrid(fgXXCode, QStringLiteral("代碼類別|代  碼|說  明|備  註"), {1200, 1200, 1500, 1500});
 }
 
-bool XXExportPage::ReadXXFile2FG(const QString&) {
-  // The XX file reader fills the two grids here.
-  return false;
+bool XXExportPage::ReadXXFile2FG(const QString& path) {
+  XXData data;
+  const bool read = ReadXXFile(path, data);
+  for (const XXParamRow& p : data.params) fgXXParam->addRow({p.ID, p.Value});
+  for (const XXCodeRow& c : data.codes) fgXXCode->addRow({c.CodeType, c.Code, c.Dscp, c.Remark});
+  return read;
+}
+
+XXData XXExportPage::GridData() const {
+  XXData data;
+  for (int r = fgXXParam->fixedRows(); r < fgXXParam->rows(); ++r)
+    data.params.append({fgXXParam->textMatrix(r, 0), fgXXParam->textMatrix(r, 1)});
+  for (int r = fgXXCode->fixedRows(); r < fgXXCode->rows(); ++r)
+    data.codes.append({fgXXCode->textMatrix(r, 0), fgXXCode->textMatrix(r, 1),
+                       fgXXCode->textMatrix(r, 2), fgXXCode->textMatrix(r, 3)});
+  return data;
+}
+
+QStringList XXExportPage::ChosenStores() const {
+  QStringList stores;
+  const bool all = chkXXFileAll->isChecked();
+  for (int r = fgStoreXX->fixedRows(); r < fgStoreXX->rows(); ++r)
+    if (all || fgStoreXX->isSelected(r)) stores << fgStoreXX->textMatrix(r, 0);
+  return stores;
 }

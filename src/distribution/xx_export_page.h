@@ -3,6 +3,8 @@
 // stores (fgXXParam, fgXXCode), the store list fgStoreXX and the XX file export.
 #include <QWidget>
 
+#include "distribution/xx_files.h"
+
 class FlexGrid;
 class QCheckBox;
 class QLineEdit;
@@ -22,6 +24,22 @@ class XXExportPage : public QWidget {
   // Appends the PARAM and CODE rows of an XX file (the work file XXFileTmp.txt at start)
   // to fgXXParam and fgXXCode. False when the file does not exist or cannot be read.
   bool ReadXXFile2FG(const QString& path);
+  // The rows of the two grids, as typed.
+  XXData GridData() const;
+  // The stores that receive a file: the selected rows of fgStoreXX, or every row when
+  // "轉出所有店" is ticked; top to bottom.
+  QStringList ChosenStores() const;
+
+  // Event handlers.
+  void cmdAddXXParam_Click();
+  void cmdDelXXParam_Click();
+  void cmdAddXXCode_Click();
+  void cmdDelXXCode_Click();
+  void fgXXParam_KeyDown(int key, Qt::KeyboardModifiers mods);
+  void fgXXCode_KeyDown(int key, Qt::KeyboardModifiers mods);
+  void cmdSelectFTPDirXX_Click();
+  void txtUseDateXX_DblClick();
+  void cmdExportXXFile_Click();
 
   StatusLine* elaMsg;
   FlexGrid* fgStoreXX;
@@ -36,4 +54,10 @@ class XXExportPage : public QWidget {
   QPushButton* cmdAddXXCode;
   QPushButton* cmdDelXXCode;
   QPushButton* cmdExportXXFile;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ConnectEvents();
 };
