@@ -144,6 +144,24 @@ QString MenuSSInsertSql(const MenuSSRow& r) {
   return insertSql(QStringLiteral("MENUSS"), menuSSColumns(r));
 }
 
+// The MatSS insert keeps its own spacing: "INSERT INTO MATSS (  StoreID,  ItemName, ...
+// FileDate  ) VALUES ( v1, v2, ..., now()) ".
+QString MatSSInsertSql(const MatSSRow& r) {
+  const QStringList values = {txt(r.StoreID),    txt(r.ItemName), txt(r.MatName),
+                              txt(r.SubMatName), txt(r.SubStkNo), num(r.UQty1),
+                              num(r.UQty2),      num(r.UQty3),    txt(r.Remark),
+                              num(r.UQty4),      num(r.UQty5)};
+  QString sql = QStringLiteral("INSERT INTO MATSS ( ") + QStringLiteral(" StoreID, ") +
+                QStringLiteral(" ItemName, ") + QStringLiteral(" MatName, ") +
+                QStringLiteral(" SubMatName, ") + QStringLiteral(" SubSTKNo, ") +
+                QStringLiteral(" UQty1, ") + QStringLiteral(" UQty2, ") +
+                QStringLiteral(" UQty3, ") + QStringLiteral(" Remark, ") +
+                QStringLiteral(" UQty4, ") + QStringLiteral(" UQty5, ") +
+                QStringLiteral(" FileDate ") + QStringLiteral(" ) VALUES ( ");
+  for (const QString& v : values) sql += v + QStringLiteral(", ");
+  return sql + App().NowSQL + QStringLiteral(") ");
+}
+
 QString PriceChangeInsertSql(const PriceChangeRow& r) {
   return insertSql(QStringLiteral("PRICECHANGE"),
                    {{QStringLiteral("DateB"), QuotDate(r.DateB)},
@@ -206,6 +224,10 @@ bool ADD_MATUSAGE(MatUsageRow& row, Connection* c) {
 
 bool ADD_MENUSS(MenuSSRow& row, Connection* c) {
   return insertRow(c, MenuSSInsertSql(row), row.RNo, QStringLiteral("ADD_MENUSS"), false);
+}
+
+bool ADD_MATSS(MatSSRow& row, Connection* c) {
+  return insertRow(c, MatSSInsertSql(row), row.RNo, QStringLiteral("ADD_MATSS"), true);
 }
 
 bool ADD_PRICECHANGE(PriceChangeRow& row, Connection* c) {

@@ -33,6 +33,13 @@ struct MenuSSRow {
       ImgFile, CtrlFlag, AvailTime, Opt1, Opt2, Remark, FileDate, UpdDate;
 };
 
+// A store's substitute for one standard material of one item (MatSS). UQty4 and UQty5 are
+// written as given (the windows pass 0) and not used.
+struct MatSSRow {
+  QString RNo, StoreID, ItemName, MatName, SubMatName, SubStkNo, UQty1, UQty2, UQty3, UQty4,
+      UQty5, Remark, FileDate, UpdDate;
+};
+
 struct PriceChangeRow {
   QString RNo, DateB, DateE, TypeNo, ItemNo, ItemName, ItemType, Price1, Price2, Price3, Price4,
       Price5, NewPrice1, NewPrice2, NewPrice3, NewPrice4, NewPrice5, KPtype, OpenCode, ItemCode,
@@ -45,13 +52,14 @@ struct CodeRow {
 
 // Insert one row on c and store the new record number in row.RNo. False after an error, which
 // is logged under the writer's name: silently for ADD_MENUITEM and ADD_MENUSS, with the warning
-// box for the others (ADD_PRICECHANGE logs as "ADD_MENUITEM"). A row inserted before a failed
+// box for the others (ADD_MATSS included) (ADD_PRICECHANGE logs as "ADD_MENUITEM"). A row inserted before a failed
 // record-number query stays inserted.
 bool ADD_MENUTYPE(MenuTypeRow& row, Connection* c = HQConnection());
 bool ADD_MENUITEM(MenuItemRow& row, Connection* c = HQConnection());
 bool ADD_MENUNOTE(MenuNoteRow& row, Connection* c = HQConnection());
 bool ADD_MATUSAGE(MatUsageRow& row, Connection* c = HQConnection());
 bool ADD_MENUSS(MenuSSRow& row, Connection* c = HQConnection());
+bool ADD_MATSS(MatSSRow& row, Connection* c = HQConnection());
 bool ADD_PRICECHANGE(PriceChangeRow& row, Connection* c = HQConnection());
 bool ADD_xxCODE(CodeRow& row, Connection* c = HQConnection());
 
@@ -73,6 +81,7 @@ QString MenuItemInsertSql(const MenuItemRow& row);
 QString MenuNoteInsertSql(const MenuNoteRow& row);
 QString MatUsageInsertSql(const MatUsageRow& row);
 QString MenuSSInsertSql(const MenuSSRow& row);
+QString MatSSInsertSql(const MatSSRow& row);
 QString PriceChangeInsertSql(const PriceChangeRow& row);
 QString CodeInsertSql(const CodeRow& row);
 QString MenuSSUpdateSql(const MenuSSRow& row);

@@ -74,6 +74,12 @@ std::vector<WriterCase> writerCases() {
                      .Price1 = "150", .Price3 = "N/A", .Remark = kQuoted};
          return ADD_MENUSS(r, c) ? r.RNo : QString();
        }},
+      {"MatSS", "UQty2", "SubMatName",
+       [](Connection* c) {
+         MatSSRow r{.StoreID = "A01", .ItemName = "牛肉麵", .MatName = "牛肉",
+                    .SubMatName = kQuoted, .SubStkNo = "M009", .UQty1 = "0.25", .UQty2 = "少許"};
+         return ADD_MATSS(r, c) ? r.RNo : QString();
+       }},
       {"PriceChange", "NewPrice5", "ItemName",
        [](Connection* c) {
          PriceChangeRow r{.DateB = "2024/05/01", .DateE = "2024/05/31", .TypeNo = "12",
@@ -122,6 +128,21 @@ TEST_P(RecordWritersTest, PriceChangeDatesAndNumbers) {
   EXPECT_EQ(rs.text(2), "95");
   EXPECT_EQ(rs.text(3), "12.5");
   EXPECT_EQ(rs.text(4), "105");
+}
+
+TEST_P(RecordWritersTest, MatSSRowKeepsItsTextsAndQuantities) {
+  MatSSRow r{.StoreID = "B01", .ItemName = "牛肉麵", .MatName = "牛肉", .SubMatName = "豬肉",
+             .SubStkNo = "", .UQty1 = "0.3", .UQty2 = "", .UQty3 = "1.25", .UQty4 = "0",
+             .UQty5 = "0", .Remark = "&HFF"};
+  ASSERT_TRUE(ADD_MATSS(r));
+  RecordSet rs = db().conn().query(
+      "Select StoreID, ItemName, MatName, SubMatName, SubStkNo, UQty1, UQty2, UQty3, UQty4, "
+      "UQty5, Remark from MatSS Where RNo = " + r.RNo);
+  ASSERT_FALSE(rs.eof());
+  QStringList fields;
+  for (int i = 0; i < rs.fieldCount(); ++i) fields << rs.text(i);
+  EXPECT_EQ(fields, (QStringList{"B01", "牛肉麵", "牛肉", "豬肉", "", "0.3", "0", "1.25", "0",
+                                 "0", "&HFF"}));
 }
 
 TEST_P(RecordWritersTest, UpdatersKeepTheCreationTimeAndSetTheUpdateTime) {
@@ -215,6 +236,22 @@ TEST_P(RecordWritersTest, CodeDescriptionLookUp) {
 
 INSTANTIATE_TEST_SUITE_P(Db, RecordWritersTest, BothBackends, BackendParamName);
 
+TEST(MatSSInsert, StatementTextInBothDialects) {
+  TempProgramDir dir;
+  MatSSRow r{.StoreID = " A01 ", .ItemName = "牛肉麵", .MatName = "牛肉", .SubMatName = "O'豬肉",
+             .SubStkNo = "M009", .UQty1 = "0.25", .UQty2 = "", .UQty3 = "x", .UQty4 = "0",
+             .Remark = "備註"};
+  const QString values =
+      "'A01', '牛肉麵', '牛肉', 'O''豬肉', 'M009', 0.25, 0, 0, '備註', 0, 0, ";
+  const QString head =
+      "INSERT INTO MATSS (  StoreID,  ItemName,  MatName,  SubMatName,  SubSTKNo,  UQty1,  "
+      "UQty2,  UQty3,  Remark,  UQty4,  UQty5,  FileDate  ) VALUES ( ";
+  App().NowSQL = "now()";
+  EXPECT_EQ(MatSSInsertSql(r), head + values + "now()) ");
+  App().NowSQL = "getDate()";
+  EXPECT_EQ(MatSSInsertSql(r), head + values + "getDate()) ");
+}
+
 // A database without the menu tables: every writer fails.
 class RecordWriterFailures : public ::testing::Test {
  protected:
@@ -243,6 +280,7 @@ TEST_F(RecordWriterFailures, EachWriterLogsUnderItsNameAndAnswersFalse) {
       {"ADD_MENUNOTE", true, [](Connection* c) { MenuNoteRow r; return ADD_MENUNOTE(r, c); }},
       {"ADD_MATUSAGE", true, [](Connection* c) { MatUsageRow r; return ADD_MATUSAGE(r, c); }},
       {"ADD_MENUSS", false, [](Connection* c) { MenuSSRow r; return ADD_MENUSS(r, c); }},
+      {"ADD_MATSS", true, [](Connection* c) { MatSSRow r; return ADD_MATSS(r, c); }},
       {"ADD_MENUITEM", true, [](Connection* c) { PriceChangeRow r; return ADD_PRICECHANGE(r, c); }},
       {"ADD_xxCODE", true, [](Connection* c) { CodeRow r; return ADD_xxCODE(r, c); }},
       {"UPD_MENUSS", true, [](Connection* c) { return UPD_MENUSS(MenuSSRow{.RNo = "1"}, c); }},

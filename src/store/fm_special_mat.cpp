@@ -1,0 +1,187 @@
+// fmSpecialMat: the window, ShowForm and the grid load.
+#include "store/fm_special_mat.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/err.h"
+#include "common/errlog.h"
+#include "common/flexgrid.h"
+#include "common/quote.h"
+#include "common/status_line.h"
+#include "common/window_helpers.h"
+#include "db/adodb.h"
+#include "db/connection.h"
+#include "dialogs/dialog_errors.h"
+#include "dialogs/picker_modal.h"
+
+namespace {
+constexpr int kWidthTwips = 10800;
+constexpr int kHeightTwips = 6000;
+
+// Widths ShowForm gives columns 2 to 6; the others keep the width of their contents.
+constexpr int kSubMatWidth = 2000;
+constexpr int kStkNoWidth = 1500;
+constexpr int kQtyWidth = 900;
+
+// Runs a query on the head-office connection; a closed set (Err() set) when there is none.
+RecordSet HQQuery(const QString& sql) {
+  Connection* c = HQConnection();
+  if (!c || !c->isOpen()) {
+    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
+    return {};
+  }
+  return c->query(sql);
+}
+}  // namespace
+
+fmSpecialMat::fmSpecialMat(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("fmSpecialMat"));
+  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+  setWindowTitle(QStringLiteral("分店用料特殊設定"));
+
+  auto* box = new QVBoxLayout(this);
+  auto* head = new QHBoxLayout;
+  head->addWidget(new QLabel(QStringLiteral("MENU品項:"), this));
+  lblItemName = new QLabel(this);
+  lblItemName->setObjectName(QStringLiteral("lblItemName"));
+  head->addWidget(lblItemName, 1);
+  box->addLayout(head);
+
+  fgList = new FlexGrid(this);
+  fgList->setObjectName(QStringLiteral("fgList"));
+  fgList->setEditable(true);
+  box->addWidget(fgList, 1);
+
+  auto* bar = new QHBoxLayout;
+  cmdDeleteItem = new QPushButton(QStringLiteral("清除設定"), this);
+  cmdDeleteItem->setObjectName(QStringLiteral("cmdDeleteItem"));
+  cmdOK = new QPushButton(QStringLiteral("確定"), this);
+  cmdOK->setObjectName(QStringLiteral("cmdOK"));
+  cmdExit = new QPushButton(QStringLiteral("&Z結束"), this);
+  cmdExit->setObjectName(QStringLiteral("cmdExit"));
+  bar->addWidget(cmdDeleteItem);
+  bar->addStretch(1);
+  for (QPushButton* b : {cmdDeleteItem, cmdOK, cmdExit}) b->setAutoDefault(false);
+  bar->addWidget(cmdOK);
+  bar->addWidget(cmdExit);
+  box->addLayout(bar);
+
+  elaMsg = new StatusLine(this);
+  elaMsg->setObjectName(QStringLiteral("elaMsg"));
+  box->addWidget(elaMsg);
+
+  connect(fgList, &FlexGrid::beforeEdit, this, &fmSpecialMat::fgList_BeforeEdit);
+  connect(fgList, &FlexGrid::validateEdit, this, &fmSpecialMat::fgList_ValidateEdit);
+  connect(fgList, &FlexGrid::afterEdit, this, &fmSpecialMat::fgList_AfterEdit);
+  connect(cmdDeleteItem, &QPushButton::clicked, this, &fmSpecialMat::cmdDeleteItem_Click);
+  connect(cmdOK, &QPushButton::clicked, this, &fmSpecialMat::cmdOK_Click);
+  connect(cmdExit, &QPushButton::clicked, this, &fmSpecialMat::cmdExit_Click);
+
+  resize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
+}
+
+bool fmSpecialMat::ShowForm(const QString& pvStoreList, const QString& pvItemName,
+                            const QString& pvMatName) {
+  return RunLogged(QStringLiteral("fmSpecialMat_ShowForm"), false, [&] {
+    result_ = false;
+    storeList_ = pvStoreList;
+    if (pvStoreList.isEmpty() || pvItemName.isEmpty() || pvMatName.isEmpty()) return false;
+    itemName_ = pvItemName;
+    matName_ = pvMatName;
+    lblItemName->setText(pvItemName);
+    elaMsg->clear();
+    // A grid that did not load completely is not shown: its 確定 would replace the stored
+    // rows of the stores it lacks.
+    if (!InitForm()) return false;
+
+    fgList->setColHidden(ColQty2, fvPrice2Cap.isEmpty());
+    fgList->setColHidden(ColQty3, fvPrice3Cap.isEmpty());
+    fgList->setColWidth(ColSubMat, kSubMatWidth);
+    fgList->setColWidth(ColStkNo, kStkNoWidth);
+    for (int c = ColQty1; c <= ColQty3; ++c) fgList->setColWidth(c, kQtyWidth);
+
+    CenterForm(this);
+    fgList->setFocus();
+    RunPickerModal(this);
+    return result_;
+  });
+}
+
+bool fmSpecialMat::InitForm() {
+  const QString routine = QStringLiteral("fmSpecialMat_InitForm");
+  const bool ok = RunLogged(routine, false, [&] {
+    setupGrid();
+    if (loadStores() && loadMaterialList()) return true;
+    LogError(routine);
+    return false;
+  });
+  fgList->autoSizeAll();
+  return ok;
+}
+
+void fmSpecialMat::setupGrid() {
+  fgList->setRedraw(false);
+  fgList->clearData();
+  fgList->setColComboList(ColSubMat, {});
+  fgList->setFixedRows(1);
+  // Placeholders for the quantity captions, which are set as they stand.
+  fgList->setFormatString(QStringLiteral("分店|標準物料|置換物料|料號|1|2|3|備註|RNo"));
+  fgList->setColCaption(ColQty1, fvPrice1Cap);
+  fgList->setColCaption(ColQty2, fvPrice2Cap);
+  fgList->setColCaption(ColQty3, fvPrice3Cap);
+  fgList->setFixedCols(2);
+  for (int c = 0; c < fgList->cols(); ++c) {
+    fgList->setColHidden(c, c == ColRNo);
+    fgList->setHeaderAlignment(c, Qt::AlignHCenter);
+    if (c <= ColStkNo)
+      fgList->setColAlignment(c, Qt::AlignLeft);
+    else if (c <= ColQty3)
+      fgList->setColAlignment(c, Qt::AlignHCenter);
+    else
+      fgList->setColAlignment(c, {});
+  }
+  fgList->setRedraw(true);
+}
+
+bool fmSpecialMat::loadStores() {
+  fgList->setRedraw(false);
+  const QStringList stores = storeList_.split(QLatin1Char(','));
+  bool ok = true;
+  for (const QString& store : stores) {
+    RecordSet rs = HQQuery(QStringLiteral("select * from MatSS") +
+                           QStringLiteral(" where StoreID = ") + QuoteStr(store) +
+                           QStringLiteral("   and itemname = ") + QuoteStr(itemName_) +
+                           QStringLiteral("   and MatName = ") + QuoteStr(matName_));
+    if (!rs.isOpen()) {
+      ok = false;
+      break;
+    }
+    if (rs.eof()) {
+      fgList->addRow({store, matName_});
+      continue;
+    }
+    fgList->addRow({store, matName_, rs.text(QStringLiteral("SubMatName")),
+                    rs.text(QStringLiteral("SubSTKNo")), rs.text(QStringLiteral("UQty1")),
+                    rs.text(QStringLiteral("UQty2")), rs.text(QStringLiteral("UQty3")),
+                    rs.text(QStringLiteral("Remark")), rs.text(QStringLiteral("RNo"))});
+  }
+  fgList->setRedraw(true);
+  return ok;
+}
+
+bool fmSpecialMat::loadMaterialList() {
+  RecordSet rs =
+      HQQuery(QStringLiteral("Select MatName, MatNo, MatUnit From MATLIST Order By MatName "));
+  if (!rs.isOpen()) return false;
+  std::vector<QStringList> materials;
+  for (; !rs.eof(); rs.moveNext()) materials.push_back({rs.text(0), rs.text(1), rs.text(2)});
+  fgList->setColComboList(ColSubMat, materials, 0);
+  return true;
+}
+
+bool fmSpecialMat::isStoreRow(int row) const {
+  return row >= fgList->fixedRows() && row < fgList->rows();
+}

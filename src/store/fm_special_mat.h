@@ -1,0 +1,85 @@
+#pragma once
+// fmSpecialMat "分店用料特殊設定": the store substitutes (MatSS) of one material of one item,
+// one grid row per store. A substitute names the material a store uses instead of the
+// standard one, with its stock number and the quantities of the item's price levels.
+// Grid changes are written by 確定, which replaces every MatSS row of the item and material.
+// The window stays alive between calls; every ShowForm reloads the grid.
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+class FlexGrid;
+class QLabel;
+class QPushButton;
+class StatusLine;
+
+class fmSpecialMat : public QDialog {
+  Q_OBJECT
+ public:
+  // Columns of fgList.
+  enum Col {
+    ColStore = 0,    // 分店 (StoreID)
+    ColMat = 1,      // 標準物料 (MatName)
+    ColSubMat = 2,   // 置換物料 (SubMatName), drop-down of the materials or free text
+    ColStkNo = 3,    // 料號 (SubStkNo), filled from the chosen material
+    ColQty1 = 4,     // UQty1 under fvPrice1Cap
+    ColQty2 = 5,     // UQty2 under fvPrice2Cap, hidden without it
+    ColQty3 = 6,     // UQty3 under fvPrice3Cap, hidden without it
+    ColRemark = 7,   // 備註 (Remark), coloured by a colour text
+    ColRNo = 8,      // RNo, hidden
+  };
+
+  explicit fmSpecialMat(QWidget* parent = nullptr);
+
+  // Shows the substitutes of pvMatName in pvItemName for the stores of pvStoreList (StoreIDs
+  // joined by ","). False without showing when an argument is empty or the grid could not be
+  // loaded; otherwise true only when the window was closed by 確定.
+  bool ShowForm(const QString& pvStoreList, const QString& pvItemName, const QString& pvMatName);
+  // Builds the grid: one row per store with its MatSS row, the material drop-down. False when
+  // a query failed (logged as "fmSpecialMat_InitForm").
+  bool InitForm();
+
+  // Set by the launcher before ShowForm: the head-office quantities of the usage row and the
+  // captions of the three quantity columns (empty when the price level does not exist).
+  double fvDefQty1 = 0;
+  double fvDefQty2 = 0;
+  double fvDefQty3 = 0;
+  QString fvPrice1Cap;
+  QString fvPrice2Cap;
+  QString fvPrice3Cap;
+
+  QString StoreList() const { return storeList_; }
+  QString ItemName() const { return itemName_; }
+  QString MatName() const { return matName_; }
+
+  // Handlers.
+  void fgList_BeforeEdit(int row, int col, bool& cancel);
+  void fgList_ValidateEdit(int row, int col, bool& cancel);
+  void fgList_AfterEdit(int row, int col);
+  void cmdDeleteItem_Click();
+  void cmdOK_Click();
+  void cmdExit_Click();
+
+  QLabel* lblItemName;
+  FlexGrid* fgList;
+  QPushButton* cmdDeleteItem;
+  QPushButton* cmdOK;
+  QPushButton* cmdExit;
+  StatusLine* elaMsg;
+
+ private:
+  void setupGrid();
+  bool loadStores();
+  bool loadMaterialList();
+  bool isStoreRow(int row) const;
+  // The end of an edit of 置換物料: stock number and default quantities, then the question
+  // whether every store's and item's use of the old substitute changes too.
+  bool chooseSubstitute(int row, const QString& newText);
+  // Writes the grid in one transaction; false (old rows kept) when a statement failed.
+  bool saveRows();
+
+  QString storeList_;
+  QString itemName_;
+  QString matName_;
+  bool result_ = false;
+};

@@ -1,0 +1,77 @@
+// fmSpecialMat: 確定 writes the grid. Every MatSS row of the item and material goes (also of
+// stores not in the grid) and each store row with a substitute is written again, all in one
+// transaction: a failed statement leaves the stored rows as they were and the window open.
+#include "common/busy_guard.h"
+#include "common/err.h"
+#include "common/errlog.h"
+#include "common/flexgrid.h"
+#include "common/quote.h"
+#include "common/status_line.h"
+#include "db/adodb.h"
+#include "db/connection.h"
+#include "db/record_writers.h"
+#include "dialogs/dialog_errors.h"
+#include "store/fm_special_mat.h"
+
+namespace {
+const QString kCmdOK = QStringLiteral("fmSpecialMat_cmdOK_Click");
+}  // namespace
+
+void fmSpecialMat::cmdOK_Click() {
+  RunLoggedVoid(kCmdOK, [&] {
+    DispElaMsg(elaMsg, QStringLiteral("開始更新..."));
+    if (!saveRows()) {
+      DispElaMsg(elaMsg, QStringLiteral("存檔失敗，分店用料設定未變更"));
+      return;
+    }
+    DispElaMsg(elaMsg, QStringLiteral("設定完成"));
+    result_ = true;
+    accept();
+  });
+}
+
+bool fmSpecialMat::saveRows() {
+  BusyGuard busy(this);
+  Connection* c = HQConnection();
+  if (!c || !c->isOpen()) {
+    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
+    LogError(kCmdOK);
+    return false;
+  }
+  if (!c->begin()) {
+    LogError(kCmdOK);
+    return false;
+  }
+  const QString deleteSql = QStringLiteral("delete from MATSS where itemname = ") +
+                            QuoteStr(itemName_) + QStringLiteral("  And MatName = ") +
+                            QuoteStr(matName_);
+  if (c->exec(deleteSql) < 0) {
+    LogError(kCmdOK);
+    c->rollback();
+    return false;
+  }
+  for (int r = fgList->fixedRows(); r < fgList->rows(); ++r) {
+    if (fgList->textMatrix(r, ColSubMat).trimmed().isEmpty()) continue;
+    MatSSRow row{.StoreID = fgList->textMatrix(r, ColStore),
+                 .ItemName = itemName_,
+                 .MatName = matName_,
+                 .SubMatName = fgList->textMatrix(r, ColSubMat),
+                 .SubStkNo = fgList->textMatrix(r, ColStkNo),
+                 .UQty1 = fgList->textMatrix(r, ColQty1),
+                 .UQty2 = fgList->textMatrix(r, ColQty2),
+                 .UQty3 = fgList->textMatrix(r, ColQty3),
+                 .UQty4 = QStringLiteral("0"),
+                 .UQty5 = QStringLiteral("0"),
+                 .Remark = fgList->textMatrix(r, ColRemark)};
+    if (!ADD_MATSS(row, c)) {  // reported by the writer
+      c->rollback();
+      return false;
+    }
+  }
+  if (!c->commit()) {
+    LogError(kCmdOK);
+    c->rollback();
+    return false;
+  }
+  return true;
+}
