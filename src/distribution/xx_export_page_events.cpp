@@ -42,6 +42,13 @@ void RowGridKeyDown(FlexGrid* fg, int key) {
   }
 }
 
+// A status text shown at once, without beeps, while the window is busy.
+void ShowStatus(StatusLine* line, const QString& text) {
+  line->setText(text);
+  line->repaint();
+  QApplication::processEvents();
+}
+
 // frmMsg, the message window that closes by itself.
 void ShowMsg(const QString& text) {
   PromptRequest r;
@@ -112,5 +119,5 @@ void XXExportPage::cmdExportXXFile_Click() {
   }
   BusyGuard busy(window());
   RunXXExport(txtFTPRootXX->text(), useDate, ChosenStores(), data,
-              [this](const QString& text) { DispElaMsg(elaMsg, text); });
+              [this](const QString& text) { ShowStatus(elaMsg, text); });
 }
