@@ -1,24 +1,182 @@
 #include "app/command_line.h"
 
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Which runs an option belongs to.
+enum Use : unsigned {
+  kWindow = 1u << 0,  // also valid without an export
+  kSS = 1u << 1,
+  kShared = 1u << 2,
+  kXX = 1u << 3,
+};
+
+unsigned UseOf(BatchExport kind) {
+  switch (kind) {
+    case BatchExport::SS: return kSS;
+    case BatchExport::Shared: return kShared;
+    case BatchExport::XX: return kXX;
+    case BatchExport::None: break;
+  }
+  return kWindow;
+}
+
+struct Option {
+  QString name;
+  bool takesValue;
+  unsigned use;  // kWindow: any run; otherwise the exports it belongs to
+  std::function<QString(CommandLine&, const QString&)> apply;  // "" or an error
+};
+
+QString SetFlag(bool& flag) {
+  flag = true;
+  return {};
+}
+
+QString SetExport(CommandLine& cl, BatchExport kind) {
+  if (cl.exportKind != BatchExport::None && cl.exportKind != kind)
+    return QStringLiteral("choose one export: ") + ExportOptionName(cl.exportKind) +
+           QStringLiteral(" and ") + ExportOptionName(kind) + QStringLiteral(" cannot run together");
+  cl.exportKind = kind;
+  return {};
+}
+
+QString SetStores(CommandLine& cl, const QString& value) {
+  for (const QString& part : value.split(QLatin1Char(','))) {
+    const QString id = part.trimmed();
+    if (!id.isEmpty() && !cl.stores.contains(id)) cl.stores << id;
+  }
+  if (cl.stores.isEmpty()) return QStringLiteral("--stores needs at least one store ID");
+  return {};
+}
+
+QString SetDate(CommandLine& cl, const QString& value) {
+  cl.useDate = QDate::fromString(value.trimmed(), QStringLiteral("yyyy-MM-dd"));
+  if (!cl.useDate.isValid())
+    return QStringLiteral("--date needs a date as YYYY-MM-DD, not \"") + value + QLatin1Char('"');
+  return {};
+}
+
+QString SetText(QString& target, const QString& value) {
+  target = value;
+  return {};
+}
+
+const std::vector<Option>& Options() {
+  static const std::vector<Option> options = {
+      {"--dev", false, kWindow, [](CommandLine& c, const QString&) { return SetFlag(c.dev); }},
+      {"--help", false, kWindow, [](CommandLine& c, const QString&) { return SetFlag(c.help); }},
+      {"-h", false, kWindow, [](CommandLine& c, const QString&) { return SetFlag(c.help); }},
+      {"--make-demo", true, kWindow,
+       [](CommandLine& c, const QString& v) { return SetText(c.makeDemoDir, v); }},
+      {"--export-ss", false, kWindow,
+       [](CommandLine& c, const QString&) { return SetExport(c, BatchExport::SS); }},
+      {"--export-shared", false, kWindow,
+       [](CommandLine& c, const QString&) { return SetExport(c, BatchExport::Shared); }},
+      {"--export-xx", false, kWindow,
+       [](CommandLine& c, const QString&) { return SetExport(c, BatchExport::XX); }},
+      {"--stores", true, kSS | kXX, SetStores},
+      {"--all-stores", false, kSS | kXX,
+       [](CommandLine& c, const QString&) { return SetFlag(c.allStores); }},
+      {"--date", true, kSS | kXX, SetDate},
+      {"--ftp-root", true, kSS | kXX,
+       [](CommandLine& c, const QString& v) { return SetText(c.ftpRoot, v); }},
+      {"--code", false, kSS | kShared, [](CommandLine& c, const QString&) { return SetFlag(c.code); }},
+      {"--shift", false, kSS | kShared, [](CommandLine& c, const QString&) { return SetFlag(c.shift); }},
+      {"--report-time", false, kSS | kShared,
+       [](CommandLine& c, const QString&) { return SetFlag(c.reportTime); }},
+      {"--table", false, kSS, [](CommandLine& c, const QString&) { return SetFlag(c.table); }},
+      {"--mat", false, kSS, [](CommandLine& c, const QString&) { return SetFlag(c.mat); }},
+      {"--no-menu-note", false, kSS,
+       [](CommandLine& c, const QString&) { return SetFlag(c.noMenuNote); }},
+      {"--avail-qty", false, kSS, [](CommandLine& c, const QString&) { return SetFlag(c.availQty); }},
+      {"--folder", true, kShared, [](CommandLine& c, const QString& v) { return SetText(c.folder, v); }},
+      {"--menu", false, kShared, [](CommandLine& c, const QString&) { return SetFlag(c.menu); }},
+      {"--mat-list", false, kShared, [](CommandLine& c, const QString&) { return SetFlag(c.matList); }},
+      {"--mat-usage", false, kShared,
+       [](CommandLine& c, const QString&) { return SetFlag(c.matUsage); }},
+      {"--xx-file", true, kXX, [](CommandLine& c, const QString& v) { return SetText(c.xxFile, v); }},
+  };
+  return options;
+}
+
+const Option* FindOption(const QString& name) {
+  for (const Option& o : Options())
+    if (o.name == name) return &o;
+  return nullptr;
+}
+
+// The exports an option serves, for its error message.
+QString ExportsOf(unsigned use) {
+  QStringList names;
+  for (BatchExport k : {BatchExport::SS, BatchExport::Shared, BatchExport::XX})
+    if (use & UseOf(k)) names << ExportOptionName(k);
+  return names.join(QStringLiteral(" or "));
+}
+
+// Checks that need the whole line.
+QString CheckWhole(const CommandLine& cl, const QStringList& given) {
+  if (!cl.makeDemoDir.isEmpty() && cl.exportKind != BatchExport::None)
+    return QStringLiteral("--make-demo cannot run together with an export");
+  for (const QString& name : given) {
+    const Option* o = FindOption(name);
+    if (o->use == kWindow || (o->use & UseOf(cl.exportKind))) continue;
+    if (cl.exportKind == BatchExport::None)
+      return name + QStringLiteral(" belongs to ") + ExportsOf(o->use);
+    return name + QStringLiteral(" is not an option of ") + ExportOptionName(cl.exportKind);
+  }
+  const bool perStore = cl.exportKind == BatchExport::SS || cl.exportKind == BatchExport::XX;
+  if (perStore && cl.allStores && !cl.stores.isEmpty())
+    return QStringLiteral("choose --stores or --all-stores, not both");
+  if (perStore && !cl.allStores && cl.stores.isEmpty())
+    return ExportOptionName(cl.exportKind) + QStringLiteral(" needs --stores or --all-stores");
+  return {};
+}
+
+}  // namespace
+
+QString ExportOptionName(BatchExport kind) {
+  switch (kind) {
+    case BatchExport::SS: return QStringLiteral("--export-ss");
+    case BatchExport::Shared: return QStringLiteral("--export-shared");
+    case BatchExport::XX: return QStringLiteral("--export-xx");
+    case BatchExport::None: break;
+  }
+  return {};
+}
+
 CommandLine ParseCommandLine(const QStringList& args) {
   CommandLine cl;
+  QStringList given;
   for (int i = 0; i < args.size(); ++i) {
     const QString& a = args[i];
-    if (a == QLatin1String("--dev")) {
-      cl.dev = true;
-    } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-      cl.help = true;
-    } else if (a == QLatin1String("--make-demo")) {
-      if (i + 1 >= args.size() || args[i + 1].isEmpty() || args[i + 1].startsWith(QLatin1String("--"))) {
-        cl.error = QStringLiteral("--make-demo needs a folder");
-        return cl;
-      }
-      cl.makeDemoDir = args[++i];
-    } else {
+    const Option* o = FindOption(a);
+    if (!o) {
       cl.error = QStringLiteral("unknown argument: ") + a;
       return cl;
     }
+    QString value;
+    if (o->takesValue) {
+      if (i + 1 >= args.size() || args[i + 1].trimmed().isEmpty() ||
+          args[i + 1].startsWith(QLatin1String("--"))) {
+        cl.error = a + (a == QLatin1String("--make-demo") || a == QLatin1String("--folder") ||
+                                a == QLatin1String("--ftp-root")
+                            ? QStringLiteral(" needs a folder")
+                            : QStringLiteral(" needs a value"));
+        return cl;
+      }
+      value = args[++i];
+    }
+    const QString error = o->apply(cl, value);
+    if (!error.isEmpty()) {
+      cl.error = error;
+      return cl;
+    }
+    given << a;
   }
+  cl.error = CheckWhole(cl, given);
   return cl;
 }
 
@@ -28,10 +186,60 @@ QString CommandLineHelp() {
       "\n"
       "Usage: zrx0103 [--dev]\n"
       "       zrx0103 --make-demo DIR\n"
+      "       zrx0103 --export-ss (--stores ID,ID,...|--all-stores) [--date YYYY-MM-DD]\n"
+      "               [--ftp-root DIR] [--code] [--shift] [--report-time] [--table] [--mat]\n"
+      "               [--no-menu-note] [--avail-qty] [--dev]\n"
+      "       zrx0103 --export-shared [--folder DIR] [--menu] [--code] [--shift]\n"
+      "               [--report-time] [--mat-list] [--mat-usage] [--dev]\n"
+      "       zrx0103 --export-xx (--stores ID,ID,...|--all-stores) [--date YYYY-MM-DD]\n"
+      "               [--ftp-root DIR] [--xx-file FILE] [--dev]\n"
       "\n"
       "  --dev            development run: the head-office connection string is the GCNT key\n"
       "                   of DAT/IDPARAM.INI and the rights check grants everything\n"
       "  --make-demo DIR  write the demo chain (settings file, message database, head-office\n"
       "                   and store databases) into DIR and end\n"
-      "  --help           show this text\n");
+      "  --help           show this text\n"
+      "\n"
+      "Exports without a window (for a scheduler). They run the same export as the buttons of\n"
+      "the tabs, with the same connection settings, start-up and rights check as the window\n"
+      "(a normal run needs the menu program's hand-over of the user, like a windowed start),\n"
+      "and write the same run-log and application-log lines. Progress goes to stdout, one line\n"
+      "per store, then a summary line; messages go to stderr, and questions the program would\n"
+      "ask are answered \"no\". The exit code is 0 only when every store was exported.\n"
+      "\n"
+      "  --export-ss      the stores' menu files SS<date>_<store>.txt in <ftp root>/StoreSS\n"
+      "                   (tab 轉出分店SS檔, button 轉出分店MENU檔)\n"
+      "  --export-shared  the shared data file StoreMenu.txt in the export folder\n"
+      "                   (tab 轉出共用資料); at least one data type must be chosen\n"
+      "  --export-xx      the stores' parameter and code files XX<date>_<store>.txt in\n"
+      "                   <ftp root>/StoreSS (tab 轉出分店XX檔), from an XX file\n"
+      "\n"
+      "  --stores ID,...  the stores, by store ID (stores of the store list only)\n"
+      "  --all-stores     every store of the store list (for --export-xx: 轉出所有店)\n"
+      "  --date DATE      effective date, YYYY-MM-DD, today or later (default: tomorrow)\n"
+      "  --ftp-root DIR   FTP root folder (default: the FTPRoot setting of the window)\n"
+      "\n"
+      "  Data of --export-ss (the tab's check boxes; all off by default):\n"
+      "  --code           轉出代碼 (store database xxCODE)\n"
+      "  --shift          轉出班別 (store database SHIFT)\n"
+      "  --report-time    轉出時段 (store database RPTTIMESET)\n"
+      "  --table          轉出桌號 (store database TBLAREA and TBLINFO)\n"
+      "  --mat            轉出物料 (materials and material usage)\n"
+      "  --no-menu-note   不含口味設定 (leave the flavour notes out)\n"
+      "  --avail-qty      轉出可售數量 (available quantities)\n"
+      "\n"
+      "  Data of --export-shared (the tab's check boxes; all off by default):\n"
+      "  --folder DIR     export folder (default: the UpdateDir parameter, else\n"
+      "                   <FTPRoot setting>/Update)\n"
+      "  --menu           轉出MENU        --code         轉出代碼檔\n"
+      "  --shift          轉出班別檔      --report-time  轉出時段檔\n"
+      "  --mat-list       轉出物料檔      --mat-usage    轉出用料設定檔\n"
+      "\n"
+      "  Input of --export-xx:\n"
+      "  --xx-file FILE   the parameter and code rows, in the XX file format\n"
+      "                   (default: XXFileTmp.txt in the program folder, the tab's rows of the\n"
+      "                   last export)\n"
+      "\n"
+      "Exit codes: 0 done; 1 a check failed, the start failed or a store was not exported;\n"
+      "2 the command line cannot be understood.\n");
 }

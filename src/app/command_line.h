@@ -1,16 +1,53 @@
 #pragma once
-// The program's command line.
+// The program's command line: the windowed start, the demo chain and the three exports run
+// without a window (from a scheduler at night).
+#include <QDate>
 #include <QString>
 #include <QStringList>
+
+// The export a batch run performs.
+enum class BatchExport {
+  None,    // the windowed program
+  SS,      // --export-ss: the stores' menu files (tab "轉出分店SS檔")
+  Shared,  // --export-shared: the shared data file StoreMenu.txt (tab "轉出共用資料")
+  XX,      // --export-xx: the stores' parameter and code files (tab "轉出分店XX檔")
+};
 
 struct CommandLine {
   bool dev = false;        // --dev: development run
   bool help = false;       // --help
   QString makeDemoDir;     // --make-demo DIR: write the demo chain into DIR and end
   QString error;           // not empty when the line cannot be understood
+
+  BatchExport exportKind = BatchExport::None;
+
+  // Stores of the SS and XX exports: the IDs of --stores in the order given (each once), or
+  // every store of the store list with --all-stores.
+  QStringList stores;
+  bool allStores = false;
+  // --date YYYY-MM-DD: the effective date; invalid (not given) means tomorrow, as the tabs
+  // start.
+  QDate useDate;
+  QString ftpRoot;  // --ftp-root DIR; "" = the FTPRoot user setting
+  QString folder;   // --folder DIR of the shared export; "" = the UpdateDir parameter
+  QString xxFile;   // --xx-file FILE of the XX export; "" = XXFileTmp.txt in the program folder
+
+  // Check boxes. --code, --shift and --report-time serve the SS and the shared export.
+  bool code = false;        // 轉出代碼 / 轉出代碼檔
+  bool shift = false;       // 轉出班別 / 轉出班別檔
+  bool reportTime = false;  // 轉出時段 / 轉出時段檔
+  bool table = false;       // 轉出桌號
+  bool mat = false;         // 轉出物料
+  bool noMenuNote = false;  // 不含口味設定
+  bool availQty = false;    // 轉出可售數量
+  bool menu = false;        // 轉出MENU
+  bool matList = false;     // 轉出物料檔
+  bool matUsage = false;    // 轉出用料設定檔
 };
 
 // args without the program name.
 CommandLine ParseCommandLine(const QStringList& args);
 // The text shown by --help.
 QString CommandLineHelp();
+// The option that names an export kind ("--export-ss", ...).
+QString ExportOptionName(BatchExport kind);

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "app/app_settings.h"
+#include "app/batch_run.h"
 #include "app/command_line.h"
 #include "app/fm_zrx0103.h"
 #include "app/init_global.h"
@@ -42,6 +43,26 @@ int MakeDemo(int argc, char** argv, const QString& folder) {
   if (MakeDemoChain(QDir(folder).absolutePath(), &error)) return 0;
   PrintLine(stderr, error.isEmpty() ? QStringLiteral("the demo chain could not be written") : error);
   return 1;
+}
+
+// An export without a window: no display is needed, and none is ever opened.
+int RunBatchProcess(int argc, char** argv, const CommandLine& cl) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  App().ProgDir = QCoreApplication::applicationDirPath();
+  const BatchConsole io = StdConsole();
+  int rc = kBatchFailed;
+  try {
+    rc = RunBatch(cl, io);
+  } catch (const std::exception& e) {
+    SetErr(-1, QString::fromLocal8Bit(e.what()));
+    LogErrorQuiet(QStringLiteral("sub_Main"));
+    io.err(QStringLiteral("the export stopped: ") + QString::fromLocal8Bit(e.what()));
+  }
+  CloseStoreConnection();
+  SetHQConnection(nullptr);
+  CloseMsgDB();
+  return rc;
 }
 
 // Steps of the start after the command line; the exit code.
@@ -93,6 +114,7 @@ int sub_Main(int argc, char** argv) {
     return 0;
   }
   if (!cl.makeDemoDir.isEmpty()) return MakeDemo(argc, argv, cl.makeDemoDir);
+  if (cl.exportKind != BatchExport::None) return RunBatchProcess(argc, argv, cl);
 
   QApplication app(argc, argv);
   App().DevRun = cl.dev;

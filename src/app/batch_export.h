@@ -1,0 +1,35 @@
+#pragma once
+// The exports of a run without a window (zrx0103 --export-ss / --export-shared / --export-xx):
+// the command line's choices become the tab's inputs, the tab's checks run in the tab's order,
+// and the export itself is the run function the tab's button calls.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "app/command_line.h"
+
+// Where a batch run writes: progress and the summary (stdout), messages (stderr).
+struct BatchConsole {
+  std::function<void(const QString&)> out;
+  std::function<void(const QString&)> err;
+};
+// stdout and stderr of the process.
+BatchConsole StdConsole();
+
+// Exit codes of a batch run.
+inline constexpr int kBatchOk = 0;
+inline constexpr int kBatchFailed = 1;      // a check, the start or a store failed
+inline constexpr int kBatchBadCommand = 2;  // the command line cannot be understood
+
+// Runs the export chosen by cl on the open head-office connection (the start-up is done).
+// Returns kBatchOk only when the export succeeded for every store.
+int RunBatchExport(const CommandLine& cl, const BatchConsole& io);
+
+// The stores of an SS or XX run: every store of the export tabs' store list with
+// --all-stores, otherwise the stores of --stores spelled as in the list (IDs compared without
+// letter case). A store the list does not hold (closed, unknown or mistyped) is an error:
+// unknown receives them and the result is empty.
+QStringList ResolveBatchStores(const CommandLine& cl, const QStringList& storeList,
+                               QStringList& unknown);
+// The store IDs of the export tabs' store list; false when the query fails.
+bool ReadStoreList(QStringList& stores);

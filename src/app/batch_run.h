@@ -1,0 +1,10 @@
+#pragma once
+// A run of the program without a window: the start of the windowed program up to its main
+// window (settings, message database, head-office connection, the suite's shared start-up,
+// the user's right to run the program, the per-store tables), then one export.
+#include "app/batch_export.h"
+#include "app/command_line.h"
+
+// App().ProgDir must name the program folder. Messages of the start (and every question the
+// program would ask, answered "no") go to io.err. Returns the exit code.
+int RunBatch(const CommandLine& cl, const BatchConsole& io);
