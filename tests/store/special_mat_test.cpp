@@ -356,6 +356,16 @@ TEST_P(SpecialMatTest, EveryShowFormReloadsTheGrid) {
   EXPECT_EQ(play.shown(), 2);
 }
 
+TEST_P(SpecialMatTest, GridThatCannotBeReadIsNotShown) {
+  db->exec("DROP TABLE MatSS");
+  fmSpecialMat w;
+  PlayWindow play({});
+  EXPECT_FALSE(ShowBeef(w));
+  EXPECT_EQ(play.shown(), 0);
+  EXPECT_EQ(ErrorBoxes(), 1);
+  EXPECT_TRUE(dir->readErr().contains("處理程序: (fmSpecialMat_InitForm)"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, SpecialMatTest, BothBackends, BackendParamName);
 
 // A write that fails part-way leaves every store's stored substitute as it was.
