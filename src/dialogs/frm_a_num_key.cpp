@@ -1,11 +1,7 @@
 #include "dialogs/frm_a_num_key.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "common/status_line.h"
 #include "common/window_helpers.h"
@@ -21,46 +17,19 @@ frmANumKey::frmANumKey(QWidget* parent) : QDialog(parent) {
   setWindowTitle(kDefaultCaption);
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-  auto* box = new QVBoxLayout(this);
-  txtDisp = new QLineEdit(this);
-  txtDisp->setObjectName(QStringLiteral("txtDisp"));
-  QFont f = txtDisp->font();
-  f.setPointSize(24);
-  f.setBold(true);
-  txtDisp->setFont(f);
-  box->addWidget(txtDisp);
-
-  auto* pads = new QHBoxLayout;
   const QStringList chars = LetterCaptions() << QStringLiteral("%") << QStringLiteral(".")
                                              << QStringLiteral("-");
-  auto* letters =
-      KeyGrid(this, chars, 6, 18, [this](const QString& cap) { cmdChr_Click(cap); });
-  pads->addLayout(letters, 2);
-  auto* digits = KeyGrid(this, DigitCaptions(), 3, 24,
-                         [this](const QString& cap) { cmdNum_Click(cap); });
-  auto* cmdBack = MakeBackButton(this);
-  connect(cmdBack, &QPushButton::clicked, this, &frmANumKey::cmdBack_Click);
-  digits->addWidget(cmdBack, 3, 2);
-  pads->addLayout(digits, 1);
-  box->addLayout(pads);
-
-  auto* bar = new QHBoxLayout;
-  auto* cmdClear = MakeKeyButton(this, QStringLiteral("清除"), QStringLiteral("cmdClear"), 16);
-  connect(cmdClear, &QPushButton::clicked, this, &frmANumKey::cmdClear_Click);
-  auto* cmdExit = MakeKeyButton(this, QStringLiteral("離開"), QStringLiteral("cmdExit"), 16);
-  connect(cmdExit, &QPushButton::clicked, this, &frmANumKey::cmdExit_Click);
-  cmdOK = MakeKeyButton(this, QStringLiteral("確定"), QStringLiteral("cmdOK"), 16);
-  connect(cmdOK, &QPushButton::clicked, this, &frmANumKey::cmdOK_Click);
-  bar->addWidget(cmdClear);
-  bar->addWidget(cmdExit);
-  bar->addWidget(cmdOK);
-  box->addLayout(bar);
-
-  elaMsg = new StatusLine(this);
-  elaMsg->setObjectName(QStringLiteral("elaMsg"));
-  box->addWidget(elaMsg);
-
-  FilterKeysOf(this, this);
+  const TextKeypadControls controls = BuildTextKeypad(
+      this, chars,
+      {.onChr = [this](const QString& cap) { cmdChr_Click(cap); },
+       .onNum = [this](const QString& cap) { cmdNum_Click(cap); },
+       .onBack = [this] { cmdBack_Click(); },
+       .onClear = [this] { cmdClear_Click(); },
+       .onExit = [this] { cmdExit_Click(); },
+       .onOK = [this] { cmdOK_Click(); }});
+  txtDisp = controls.txtDisp;
+  elaMsg = controls.elaMsg;
+  cmdOK = controls.cmdOK;
 }
 
 bool frmANumKey::ShowInput2(QString& pvInputText, const QString& pvHeader,
@@ -141,10 +110,7 @@ void frmANumKey::keyPressEvent(QKeyEvent* event) {
 // own focus handling would select the whole text).
 void frmANumKey::setVisible(bool visible) {
   QDialog::setVisible(visible);
-  if (!visible) return;
-  txtDisp->setFocus();
-  txtDisp->deselect();
-  txtDisp->setCursorPosition(txtDisp->text().size());
+  if (visible) FocusDisplayAtEnd(txtDisp);
 }
 
 void frmANumKey::changeEvent(QEvent* event) {

@@ -1,11 +1,7 @@
 #include "dialogs/frm_input.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "common/status_line.h"
 #include "common/window_helpers.h"
@@ -21,44 +17,17 @@ frmInput::frmInput(QWidget* parent) : QDialog(parent) {
   setWindowTitle(kDefaultCaption);
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-  auto* box = new QVBoxLayout(this);
-  txtDisp = new QLineEdit(this);
-  txtDisp->setObjectName(QStringLiteral("txtDisp"));
-  QFont f = txtDisp->font();
-  f.setPointSize(24);
-  f.setBold(true);
-  txtDisp->setFont(f);
-  box->addWidget(txtDisp);
-
-  auto* pads = new QHBoxLayout;
-  auto* letters = KeyGrid(this, LetterCaptions() << QStringLiteral("-"), 6, 18,
-                          [this](const QString& cap) { cmdChr_Click(cap); });
-  pads->addLayout(letters, 2);
-  auto* digits = KeyGrid(this, DigitCaptions(), 3, 24,
-                         [this](const QString& cap) { cmdNum_Click(cap); });
-  auto* cmdBack = MakeBackButton(this);
-  connect(cmdBack, &QPushButton::clicked, this, &frmInput::cmdBack_Click);
-  digits->addWidget(cmdBack, 3, 2);
-  pads->addLayout(digits, 1);
-  box->addLayout(pads);
-
-  auto* bar = new QHBoxLayout;
-  auto* cmdClear = MakeKeyButton(this, QStringLiteral("清除"), QStringLiteral("cmdClear"), 16);
-  connect(cmdClear, &QPushButton::clicked, this, &frmInput::cmdClear_Click);
-  auto* cmdExit = MakeKeyButton(this, QStringLiteral("離開"), QStringLiteral("cmdExit"), 16);
-  connect(cmdExit, &QPushButton::clicked, this, &frmInput::cmdExit_Click);
-  cmdOK = MakeKeyButton(this, QStringLiteral("確定"), QStringLiteral("cmdOK"), 16);
-  connect(cmdOK, &QPushButton::clicked, this, &frmInput::cmdOK_Click);
-  bar->addWidget(cmdClear);
-  bar->addWidget(cmdExit);
-  bar->addWidget(cmdOK);
-  box->addLayout(bar);
-
-  elaMsg = new StatusLine(this);
-  elaMsg->setObjectName(QStringLiteral("elaMsg"));
-  box->addWidget(elaMsg);
-
-  FilterKeysOf(this, this);
+  const TextKeypadControls controls = BuildTextKeypad(
+      this, LetterCaptions() << QStringLiteral("-"),
+      {.onChr = [this](const QString& cap) { cmdChr_Click(cap); },
+       .onNum = [this](const QString& cap) { cmdNum_Click(cap); },
+       .onBack = [this] { cmdBack_Click(); },
+       .onClear = [this] { cmdClear_Click(); },
+       .onExit = [this] { cmdExit_Click(); },
+       .onOK = [this] { cmdOK_Click(); }});
+  txtDisp = controls.txtDisp;
+  elaMsg = controls.elaMsg;
+  cmdOK = controls.cmdOK;
 }
 
 bool frmInput::ShowInput(QString& pvInputText, const QString& pvHeader,
@@ -131,8 +100,5 @@ void frmInput::keyPressEvent(QKeyEvent* event) {
 // own focus handling would select the whole text).
 void frmInput::setVisible(bool visible) {
   QDialog::setVisible(visible);
-  if (!visible) return;
-  txtDisp->setFocus();
-  txtDisp->deselect();
-  txtDisp->setCursorPosition(txtDisp->text().size());
+  if (visible) FocusDisplayAtEnd(txtDisp);
 }
