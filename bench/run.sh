@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The SS export benchmark: a chain of STORES stores (default 200) and 2,000 items on a
+# throwaway PostgreSQL; prints the time of the export (the program's command line, all stores),
+# of the per-row-query way (zrxbench per-row, whose files must be byte for byte the export's)
+# and of the floor (psql copying the same rows per store to files with COPY ... TO STDOUT), the
+# ratios, and the export's peak memory at 50 stores and at all stores.
+#   bash bench/run.sh            (BUILD_DIR=... to build elsewhere than build-bench/)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+stores=${STORES:-200}
+build=${BUILD_DIR:-$root/build-bench}
+jobs=${JOBS:-2}
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZRX_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" --target zrx0103 zrxbench -j "$jobs" >/dev/null
+
+work=$(mktemp -d /tmp/zrxbench.XXXXXX)
+chmod 755 "$work"
+port=${BENCH_PG_PORT:-$(( 40000 + RANDOM % 20000 ))}
+"$root/scripts/pg-server.sh" start "$work/pg" "$port"
+trap '"$root/scripts/pg-server.sh" stop "$work/pg"; rm -rf "$work"' EXIT
+
+psql_() { psql -h 127.0.0.1 -p "$port" -U postgres -X -q -v ON_ERROR_STOP=1 "$@"; }
+now() { date +%s.%N; }
+secs() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+max_rss() { awk -F': ' '/Maximum resident set size/ { printf "%.1f MB", $2 / 1024 }' "$1"; }
+
+psql_ -d postgres -c "CREATE DATABASE zrxbench"
+conn="Provider=PostgreSQL;Data Source=127.0.0.1;Port=$port;User ID=postgres;Password=;Initial Catalog=zrxbench"
+psql_ -d zrxbench -f "$root/sql/postgresql/head_office.sql" >/dev/null
+
+# The program folder: the program, DAT/ (settings file, message database) and LOG/.
+mkdir -p "$work/bin" "$work/ftp" "$work/perrow" "$work/floor"
+cp "$build/bin/zrx0103" "$work/bin/"
+export ZRX_SETTINGS_FILE="$work/settings.ini"
+export XDG_RUNTIME_DIR="$work/xdg" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+"$build/bin/zrxbench" prepare "$work/bin" "$conn"
+psql_ -d zrxbench -v stores="$stores" -f "$root/bench/chain.sql" >/dev/null
+date=$(date -d tomorrow +%F)
+ymd=$(date -d tomorrow +%Y%m%d)
+
+# (a) The export through the command line, every store.
+t0=$(now)
+/usr/bin/time -v -o "$work/time_all.txt" "$work/bin/zrx0103" --dev --export-ss --all-stores \
+  --date "$date" --ftp-root "$work/ftp" --mat >"$work/export.log"
+t1=$(now)
+export_s=$(secs "$t0" "$t1")
+tail -n 1 "$work/export.log"
+
+# (b) The per-row-query way, the same stores; its files must equal the export's.
+t0=$(now)
+"$build/bin/zrxbench" per-row "$conn" "$work/perrow" "$date" --all-stores --mat
+t1=$(now)
+perrow_s=$(secs "$t0" "$t1")
+if ! diff -rq "$work/ftp/StoreSS" "$work/perrow" >/dev/null; then
+  echo "MISMATCH: the per-row files differ from the export's" >&2
+  diff -r "$work/ftp/StoreSS" "$work/perrow" | head -n 20 >&2
+  exit 1
+fi
+echo "per-row files equal the export's: $(ls "$work/perrow" | wc -l) files, $(du -sh "$work/perrow" | cut -f1)"
+
+# (c) The floor: psql copies the rows the export reads, per store, into one file per store.
+store_ids=$(psql_ -d zrxbench -At -c "select storeid from store where zoneno <> 'XXX' order by zoneno, listno, storeid")
+{
+  for s in $store_ids; do
+    echo "\\o $work/floor/SS${ymd}_$s.txt"
+    echo "COPY (SELECT TypeNo,TypeName,Price1Cap,Price2Cap,Price3Cap,Discount,Remark FROM MENUTYPE ORDER BY TypeNo) TO STDOUT;"
+    echo "COPY (SELECT TypeNo,ItemNo,ItemName,ItemCode,ItemType,Price1,Price2,Price3,KPtype,OpenCode,ImgFile,Remark,AvailTime,CtrlFlag FROM MENUITEM ORDER BY TypeNo, ItemNo) TO STDOUT;"
+    echo "COPY (SELECT TypeNo, ListNo, ItemNote, Remark FROM MENUNOTE ORDER BY TypeNo, ListNo) TO STDOUT;"
+    echo "COPY (SELECT MatNo, MatType, MatName, MatUnit, MatPrice, Remark FROM MATLIST ORDER BY MatNo, MatName) TO STDOUT;"
+    echo "COPY (SELECT MatName, ItemName, UQty1, UQty2, UQty3, Remark FROM MATUSAGE ORDER BY MatName, ItemName) TO STDOUT;"
+    echo "COPY (SELECT * FROM MenuSS WHERE StoreID = '$s' ORDER BY RNo) TO STDOUT;"
+    echo "COPY (SELECT * FROM MatListSS WHERE StoreID = '$s' ORDER BY RNo) TO STDOUT;"
+    echo "COPY (SELECT * FROM MatSS WHERE StoreID = '$s' ORDER BY RNo) TO STDOUT;"
+  done
+} >"$work/floor.sql"
+t0=$(now)
+psql_ -d zrxbench -f "$work/floor.sql"
+t1=$(now)
+floor_s=$(secs "$t0" "$t1")
+
+# Peak memory of the export at 50 stores (the same database, the first 50 stores of the list).
+first50=$(echo "$store_ids" | head -n 50 | paste -sd, -)
+rm -rf "$work/ftp50" && mkdir -p "$work/ftp50"
+/usr/bin/time -v -o "$work/time_50.txt" "$work/bin/zrx0103" --dev --export-ss --stores "$first50" \
+  --date "$date" --ftp-root "$work/ftp50" --mat >/dev/null
+
+n=$(echo "$store_ids" | wc -l)
+echo
+echo "SS export benchmark: $n stores, $(psql_ -d zrxbench -At -c 'select count(*) from menuitem') items," \
+     "$(psql_ -d zrxbench -At -c 'select count(*) from menuss') MenuSS," \
+     "$(psql_ -d zrxbench -At -c 'select count(*) from matlistss') MatListSS," \
+     "$(psql_ -d zrxbench -At -c 'select count(*) from matss') MatSS rows"
+printf '  %-44s %8s s\n' "export (zrx0103 --export-ss --all-stores --mat)" "$export_s"
+printf '  %-44s %8s s\n' "per-row queries (zrxbench per-row)" "$perrow_s"
+printf '  %-44s %8s s\n' "floor (psql COPY ... TO STDOUT per store)" "$floor_s"
+echo "  export / floor:    $(ratio "$export_s" "$floor_s")  (goal: at most 2)"
+echo "  per-row / export:  $(ratio "$perrow_s" "$export_s")  (goal: at least 10)"
+echo "  export peak memory: 50 stores $(max_rss "$work/time_50.txt"), $n stores $(max_rss "$work/time_all.txt")"

@@ -1,0 +1,92 @@
+// Tools of the export benchmark (bench/run.sh):
+//   zrxbench prepare PROGDIR CONNSTR
+//       the program folder's DAT/IDPARAM.INI (GCNT = CONNSTR) and message database, and the
+//       per-store override tables on the database, as the program creates them
+//   zrxbench per-row CONNSTR OUTDIR YYYY-MM-DD STORES|--all-stores [--mat]
+//       the stores' SS files written with one override query per row
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <cstdio>
+
+#include "app/app_settings.h"
+#include "app/console_prompts.h"
+#include "common/err.h"
+#include "common/messages.h"
+#include "db/adodb.h"
+#include "db/menu_schema.h"
+#include "distribution/store_list_query.h"
+#include "per_row_export.h"
+
+namespace {
+
+void Say(std::FILE* to, const QString& text) {
+  std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), to);
+}
+
+bool Connect(const QString& connStr) {
+  auto c = Connection::open(connStr);
+  if (!c) {
+    Say(stderr, QStringLiteral("cannot connect: ") + Err().Description);
+    return false;
+  }
+  SetHQConnection(std::move(c));
+  basADODB_SetDBType();
+  return true;
+}
+
+int Prepare(const QString& progDir, const QString& connStr) {
+  const QString dat = QDir(progDir).filePath(QStringLiteral("../DAT"));
+  QDir().mkpath(dat);
+  QDir().mkpath(QDir(progDir).filePath(QStringLiteral("../LOG")));
+  QFile ini(QDir(dat).filePath(QStringLiteral("IDPARAM.INI")));
+  if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
+  ini.write(("[PARAM]\r\nGCNT=" + connStr + "\r\n").toUtf8());
+  ini.close();
+  if (!CreateMsgDB(QDir(dat).filePath(QStringLiteral("IDMSG.db")))) return 1;
+  if (!Connect(connStr)) return 1;
+  UpgradeMenuTables(HQConnection(), UsesPgText(), false);
+  return 0;
+}
+
+int PerRow(const QStringList& args) {
+  if (args.size() < 4) return 2;
+  if (!Connect(args[0])) return 1;
+  const QString out = args[1];
+  const QDate date = QDate::fromString(args[2], QStringLiteral("yyyy-MM-dd"));
+  const bool withMat = args.contains(QStringLiteral("--mat"));
+  QStringList stores;
+  if (args[3] == QLatin1String("--all-stores")) {
+    RecordSet rs = HQConnection()->query(StoreListQuery());
+    for (; !rs.eof(); rs.moveNext()) stores << rs.text(0).trimmed();
+  } else {
+    stores = args[3].split(QLatin1Char(','), Qt::SkipEmptyParts);
+  }
+  QDir().mkpath(out);
+  int failed = 0;
+  for (const QString& s : stores)
+    if (!PerRowExportSSFile(out, date, s, withMat)) ++failed;
+  Say(stdout, QStringLiteral("per-row: %1 stores, %2 failed, %3 queries")
+                  .arg(stores.size())
+                  .arg(failed)
+                  .arg(PerRowQueryCount()));
+  return failed ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ConsolePrompts console;
+  QStringList args = app.arguments().mid(1);
+  const QString cmd = args.isEmpty() ? QString() : args.takeFirst();
+  int rc = 2;
+  if (cmd == QLatin1String("prepare") && args.size() == 2) rc = Prepare(args[0], args[1]);
+  if (cmd == QLatin1String("per-row")) rc = PerRow(args);
+  if (rc == 2) Say(stderr, QStringLiteral("usage: zrxbench prepare PROGDIR CONNSTR | per-row CONNSTR OUTDIR DATE STORES|--all-stores [--mat]"));
+  SetHQConnection(nullptr);
+  return rc;
+}
