@@ -94,6 +94,7 @@ void fmZRX0103::EnterNoteTab() {
 void fmZRX0103::EnterSetItemTab() {
   const FlexGrid* fg1 = itemPage->fg1;
   const int r = fg1->row();
+  setItemPage->fg0 = categoryPage->fg0;
   setItemPage->LoadItem(fg1->textMatrix(r, 3), fg1->textMatrix(r, 12), fg1->textMatrix(r, 10),
                         fg1->textMatrix(r, 9), App().ProdAPP, App().CustApp);
 }

@@ -103,7 +103,35 @@ SetItemPage::SetItemPage(StatusLine* msgLine, QWidget* parent) : QWidget(parent)
   auto* page = new QVBoxLayout(this);
   page->addLayout(item);
   page->addLayout(areas, 1);
+
+  ConnectHandlers();
 }
+
+void SetItemPage::ConnectHandlers() {
+  connect(fgSetitems, &FlexGrid::beforeEdit, this, &SetItemPage::fgSetitems_BeforeEdit);
+  connect(fgSetitems, &FlexGrid::validateEdit, this, &SetItemPage::fgSetitems_ValidateEdit);
+  connect(fgSetitems, &FlexGrid::keyDown, this, &SetItemPage::fgSetitems_KeyDown);
+  connect(fgAutoNote, &FlexGrid::beforeEdit, this, &SetItemPage::fgAutoNote_BeforeEdit);
+  connect(fgAutoNote, &FlexGrid::validateEdit, this, &SetItemPage::fgAutoNote_ValidateEdit);
+  connect(fgAutoNote, &FlexGrid::keyDown, this, &SetItemPage::fgAutoNote_KeyDown);
+  EnableButton(cmdAddS6, this, &SetItemPage::cmdAddS6_Click);
+  EnableButton(cmdDelS6, this, &SetItemPage::cmdDelS6_Click);
+  EnableButton(cmdSelectS6, this, &SetItemPage::cmdSelectS6_Click);
+  EnableButton(cmdCopyS2, this, &SetItemPage::cmdCopyS2_Click);
+  EnableButton(cmdPasteS2, this, &SetItemPage::cmdPasteS2_Click);
+  EnableButton(cmdCopyDown, this, &SetItemPage::cmdCopyDown_Click);
+  EnableButton(cmdAutoSetColor, this, &SetItemPage::cmdAutoSetColor_Click);
+  EnableButton(cmdAutoSetKPtype, this, &SetItemPage::cmdAutoSetKPtype_Click);
+  EnableButton(cmdAutoSetQty, this, &SetItemPage::cmdAutoSetQty_Click);
+  EnableButton(cmdSortSetItems, this, &SetItemPage::cmdSortSetItems_Click);
+  EnableButton(cmdSpecialItemS2, this, &SetItemPage::cmdSpecialItemS2_Click);
+  EnableButton(cmdAdd6, this, &SetItemPage::cmdAdd6_Click);
+  EnableButton(cmdDel6, this, &SetItemPage::cmdDel6_Click);
+  EnableButton(cmdCopyNote, this, &SetItemPage::cmdCopyNote_Click);
+  EnableButton(cmdPasteNote, this, &SetItemPage::cmdPasteNote_Click);
+}
+
+QString SetItemPage::SetItemName() const { return txtItemName6->text(); }
 
 QString SetItemPage::AutoNoteHeader() {
   return QStringLiteral("序號|類別|項次|口味附註|備註|建檔日期|修改日期");

@@ -1,0 +1,180 @@
+// SetItemPage: the row tools of the side items: copying a cell down, colour, department and
+// quantity code.
+#include <QPushButton>
+#include <QStringList>
+
+#include "app/app_settings.h"
+#include "app/page_kit.h"
+#include "common/busy_guard.h"
+#include "common/errlog.h"
+#include "common/flexgrid.h"
+#include "common/prompts.h"
+#include "common/quote.h"
+#include "common/status_line.h"
+#include "db/adodb.h"
+#include "db/connection.h"
+#include "db/recordset.h"
+#include "dialogs/colour_text.h"
+#include "dialogs/pickers.h"
+#include "menu/item_numbers.h"
+#include "menu/item_row_tools.h"
+#include "menu/item_sql.h"
+#include "menu/set_item_page.h"
+#include "menu/set_item_side_copy.h"
+
+namespace {
+
+constexpr long kWhite = 0xFFFFFF;
+
+// The assignment a copied column is written with, and whether it takes a number.
+struct CopyColumn {
+  int col;
+  const char* assignment;
+  bool numeric;
+};
+
+constexpr CopyColumn kCopyColumns[] = {
+    {SetCol::Price1, " Price1 = ", true},       {SetCol::Price2, " Price2 = ", true},
+    {SetCol::Price3, " Price3 = ", true},       {SetCol::KPType, " KPType = ", false},
+    {SetCol::OpenCode, " OpenCode = ", false},  {SetCol::ItemType, " ItemType = ", false},
+    {SetCol::Remark, " Remark = ", false},      {SetCol::ItemCode, " ItemCode = ", false},
+    {SetCol::CtrlFlag, " CtrlFlag = ", false},  {SetCol::AvailTime, " AvailTime = ", false},
+    {SetCol::AvailQty, " AvailQty = ", true},   {SetCol::ImgFile, " ImgFile = ", false},
+};
+
+// "UPDATE MENUITEM Set " + assignment + " , UpdDate = " + now + " WHERE RNo = " + key: the rows
+// changed, -1 after an error.
+long long UpdateSideItem(const FlexGrid* fg, int row, const QString& assignment) {
+  Connection* db = HQConnection();
+  if (!db) return -1;
+  return db->exec(QStringLiteral("UPDATE MENUITEM Set ") + assignment +
+                  QStringLiteral(" , UpdDate = ") + ItemSql::Now() +
+                  QStringLiteral(" WHERE RNo = ") + NumText(Val(fg->textMatrix(row, SetCol::RNo))));
+}
+
+// The departments offered: the KPTYPE codes, or the kitchen departments K1 to K4 when there
+// are none. False when nothing was picked or the codes could not be read (error shown).
+bool PickDepartment(QString& code, const QString& routine) {
+  const QString sql = QStringLiteral("Select Code, Dscp FROM xxCODE") +
+                      QStringLiteral(" WHERE CodeType = 'KPTYPE'") + QStringLiteral(" Order By Code ");
+  RecordSet codes = ItemSql::Open(sql);
+  if (!codes.isOpen()) {
+    LogError(routine);
+    return false;
+  }
+  QString dscp;
+  if (!codes.eof()) return PickCodeDscp(sql, code, dscp);
+  const QStringList kitchens{QStringLiteral("K1\tK1部門"), QStringLiteral("K2\tK2部門"),
+                             QStringLiteral("K3\tK3部門"), QStringLiteral("K4\tK4部門")};
+  return PickCodeDscpFromList(kitchens, code, dscp, QStringLiteral("廚房部門"));
+}
+
+}  // namespace
+
+void SetItemPage::cmdCopyDown_Click() {
+  if (fgSetitems->rows() <= fgSetitems->fixedRows()) return;
+  const int current = CurrentDataRow(fgSetitems);
+  if (current < 0) {
+    ShowRowToolMessage(QStringLiteral("請選擇一個品項"));
+    return;
+  }
+  const int c = fgSetitems->col();
+  const CopyColumn* copy = nullptr;
+  for (const CopyColumn& cc : kCopyColumns)
+    if (cc.col == c) copy = &cc;
+  if (!copy) {
+    ShowRowToolMessage(QStringLiteral("此欄位不可複製"));
+    return;
+  }
+  const QString v = fgSetitems->textMatrix(current, c);
+  const QString assignment =
+      QString::fromLatin1(copy->assignment) + (copy->numeric ? NumText(Val(v)) : QuoteStr(v));
+  BusyGuard hourglass(nullptr);
+  for (int r = current + 1; r < fgSetitems->rows(); ++r) {
+    if (UpdateSideItem(fgSetitems, r, assignment) < 0) {
+      LogError(QStringLiteral("fmZRX0103_cmdCopyDown_Click"));
+      return;
+    }
+    fgSetitems->setTextMatrix(r, c, v);
+    RefreshSideItemUpdDate(r);
+  }
+}
+
+void SetItemPage::cmdAutoSetColor_Click() {
+  const std::vector<int> rows = fgSetitems->selectedRows();
+  if (rows.empty()) {
+    ShowRowToolMessage(QStringLiteral("請選擇一個品項"));
+    return;
+  }
+  PromptRequest ask;
+  ask.kind = PromptKind::Colour;
+  ask.defaultText = dialogColour_;
+  const PromptAnswer chosen = prompts().ask(ask);
+  // A cancelled dialog takes the colour away: the rows get the default colour again.
+  QString code;
+  long colour = kWhite;
+  const long picked = !chosen.ok               ? -1
+                      : chosen.value.isValid() ? long(chosen.value.toLongLong())
+                                               : ColourTextValue(chosen.text);
+  if (picked >= 0) {
+    colour = picked;
+    code = ColourText(colour);
+    dialogColour_ = code;
+    QPalette buttonColour = cmdAutoSetColor->palette();
+    buttonColour.setColor(QPalette::Button, FlexGrid::colorFromBGR(colour));
+    cmdAutoSetColor->setPalette(buttonColour);
+  }
+  for (int r : rows) {
+    const long long n = UpdateSideItem(fgSetitems, r, QStringLiteral(" ImgFile = ") + QuoteStr(code));
+    if (n < 0) {
+      LogError(QStringLiteral("fmZRX0103_cmdAutoSetColor_Click"));
+      return;
+    }
+    if (n >= 1) {
+      fgSetitems->setTextMatrix(r, SetCol::ImgFile, code);
+      fgSetitems->setCellBackColor(r, SetCol::ImgFile, colour);
+      RefreshSideItemUpdDate(r);
+    }
+  }
+}
+
+void SetItemPage::cmdAutoSetKPtype_Click() {
+  const QString routine = QStringLiteral("fmZRX0103_cmdAutoSetKPtype_Click");
+  const int r = CurrentDataRow(fgSetitems);
+  QString code;
+  if (r >= 0 && PickDepartment(code, routine)) {
+    if (UpdateSideItem(fgSetitems, r, QStringLiteral(" KPType = ") + QuoteStr(code)) < 0) {
+      LogError(routine);
+    } else {
+      fgSetitems->setTextMatrix(r, SetCol::KPType, code);
+      RefreshSideItemUpdDate(r);
+    }
+  }
+  if (r >= 0)
+    fgSetitems->setCurrent(r, SetCol::KPType);
+  else
+    fgSetitems->setCol(SetCol::KPType);
+  fgSetitems->setFocus();
+}
+
+void SetItemPage::cmdAutoSetQty_Click() {
+  const int r = CurrentDataRow(fgSetitems);
+  if (r < 0) return;
+  PromptRequest ask;
+  ask.kind = PromptKind::NumKey;
+  const PromptAnswer answer = prompts().ask(ask);
+  if (!answer.ok) return;
+  const QString typed = answer.text.trimmed();
+  // A quantity is a whole number of 0 and more; an empty entry counts as 0.
+  if (!typed.isEmpty() && (!IsItemWholeNumberText(typed) || Val(typed) < 0)) {
+    DispElaMsg(elaMsg, QStringLiteral("請輸入正確數字.."));
+    return;
+  }
+  const QString code = SideItemQuantityCode(Val(typed));
+  if (UpdateSideItem(fgSetitems, r, QStringLiteral(" ItemType = ") + QuoteStr(code)) < 0) {
+    LogError(QStringLiteral("fmZRX0103_cmdAutoSetQty_Click"));
+    return;
+  }
+  fgSetitems->setTextMatrix(r, SetCol::ItemType, code);
+  RefreshSideItemUpdDate(r);
+}
