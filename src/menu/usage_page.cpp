@@ -37,6 +37,12 @@ UsagePage::UsagePage(StatusLine* msgLine, QWidget* parent) : QWidget(parent), el
   page->addLayout(top);
   page->addWidget(fg2, 1);
 
+  connect(fg2, &FlexGrid::beforeEdit, this, &UsagePage::fg2_BeforeEdit);
+  connect(fg2, &FlexGrid::rowColChange, this, &UsagePage::fg2_AfterRowColChange);
+  connect(fg2, &FlexGrid::keyDown, this, &UsagePage::fg2_KeyDown);
+  connect(fg2, &FlexGrid::validateEdit, this, &UsagePage::fg2_ValidateEdit);
+  EnableButton(cmdAdd2, this, &UsagePage::cmdAdd2_Click);
+  EnableButton(cmdDel2, this, &UsagePage::cmdDel2_Click);
   EnableButton(cmdSpecialMat, this, &UsagePage::cmdSpecialMat_Click);
 }
 

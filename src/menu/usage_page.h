@@ -23,6 +23,16 @@ class UsagePage : public QWidget {
   // Store substitutes of the current usage row's material (fmSpecialMat).
   void cmdSpecialMat_Click();
 
+  // Grid events of fg2.
+  void fg2_BeforeEdit(int row, int col, bool& cancel);
+  void fg2_AfterRowColChange(int row, int col);
+  void fg2_KeyDown(int key, Qt::KeyboardModifiers mods);
+  void fg2_ValidateEdit(int row, int col, bool& cancel);
+
+  // Buttons.
+  void cmdAdd2_Click();
+  void cmdDel2_Click();
+
   StatusLine* elaMsg;
   QLabel* lblTitle;  // "主材料用量設定"
   QLineEdit* txtItemName;
@@ -30,4 +40,12 @@ class UsagePage : public QWidget {
   QPushButton* cmdAdd2;
   QPushButton* cmdDel2;
   QPushButton* cmdSpecialMat;
+
+ private:
+  // Loads the usage rows of the item shown in txtItemName again.
+  void ReloadUsage();
+  // Column 2: the material must be in the material list; its number, unit and price follow.
+  bool ValidateMaterial(int row, const QString& key, const QString& name);
+  // Columns 3 to 5: the quantity of one price level.
+  bool ValidateQuantity(int col, const QString& key, const QString& text);
 };
