@@ -16,8 +16,6 @@
 #include "dialogs/picker_tree_marks.h"
 
 namespace {
-const QString kNodeTag = QStringLiteral("X");
-const QString kLeafTag = QStringLiteral("I");
 constexpr int kWidthTwips = 6600;
 constexpr int kHeightTwips = 7200;
 }  // namespace
@@ -80,13 +78,9 @@ bool fmMenuDisp::ItemDisp() {
   bool ok = types.isOpen();
   for (; ok && !types.eof(); types.moveNext()) {
     const QString typeNo = types.text(QStringLiteral("TypeNo"));
-    const int node = fgList->rows();
-    fgList->addItem(QStringList{typeNo, types.text(QStringLiteral("TypeName")),
-                                types.text(QStringLiteral("Remark"))}
-                        .join(QLatin1Char('\t')));
-    fgList->setRowData(node, kNodeTag);
-    fgList->setRowIsNode(node, true);
-    fgList->setRowOutlineLevel(node, 0);
+    AddTreeNode(fgList, QStringList{typeNo, types.text(QStringLiteral("TypeName")),
+                                    types.text(QStringLiteral("Remark"))}
+                            .join(QLatin1Char('\t')));
 
     RecordSet items = PickerQuery(
         QStringLiteral("SELECT ItemNo, ItemName,     ItemCode, KPtype , ImgFile, Remark  From "
@@ -94,16 +88,14 @@ bool fmMenuDisp::ItemDisp() {
         NumText(Val(typeNo)) + QStringLiteral("    ORDER BY ItemNo"));
     ok = items.isOpen();
     for (; ok && !items.eof(); items.moveNext()) {
-      const int leaf = fgList->rows();
       // Only the first four cells have a column in the list.
-      fgList->addItem(QStringList{typeNo, items.text(QStringLiteral("ItemNo")),
-                                  items.text(QStringLiteral("ItemName")),
-                                  items.text(QStringLiteral("KPtype")),
-                                  items.text(QStringLiteral("Remark")),
-                                  items.text(QStringLiteral("ItemCode")),
-                                  items.text(QStringLiteral("ImgFile"))}
-                          .join(QLatin1Char('\t')));
-      fgList->setRowData(leaf, kLeafTag);
+      AddTreeLeaf(fgList, QStringList{typeNo, items.text(QStringLiteral("ItemNo")),
+                                      items.text(QStringLiteral("ItemName")),
+                                      items.text(QStringLiteral("KPtype")),
+                                      items.text(QStringLiteral("Remark")),
+                                      items.text(QStringLiteral("ItemCode")),
+                                      items.text(QStringLiteral("ImgFile"))}
+                              .join(QLatin1Char('\t')));
     }
   }
   fgList->outline(0);
@@ -113,25 +105,9 @@ bool fmMenuDisp::ItemDisp() {
   return ok;
 }
 
-bool fmMenuDisp::isItemRow(int row) const {
-  return row >= fgList->fixedRows() && row < fgList->rows() &&
-         fgList->rowData(row).toString() == kLeafTag;
-}
-
-bool fmMenuDisp::isCategoryRow(int row) const {
-  return row >= fgList->fixedRows() && row < fgList->rows() &&
-         fgList->rowData(row).toString() == kNodeTag;
-}
-
 void fmMenuDisp::fgList_Click(int row) {
   RunLoggedVoid(QStringLiteral("fmMenuDisp_fgList_Click"), [&] {
-    if (isCategoryRow(row)) {
-      fgList->setRow(row);
-      fgList->toggleNode(row);
-      return;
-    }
-    if (!isItemRow(row)) return;
-    fgList->setRow(row);
+    if (!ClickTreeRow(fgList, row)) return;
     TypeNo = fgList->textMatrix(row, 0);
     ItemName = fgList->textMatrix(row, 2);
     marks_->toggle(row);
@@ -141,7 +117,7 @@ void fmMenuDisp::fgList_Click(int row) {
 
 void fmMenuDisp::cmdOK_Click() {
   const int r = fgList->row();
-  if (!isItemRow(r)) return;
+  if (!IsTreeLeafRow(fgList, r)) return;
   TypeNo = fgList->textMatrix(r, 0);
   ItemName = fgList->textMatrix(r, 2);
   accept();

@@ -40,9 +40,6 @@ class fmMenuDisp : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  bool isItemRow(int row) const;
-  bool isCategoryRow(int row) const;
-
   QPushButton* cmdOK;
   QPushButton* cmdCancel;
   StatusLine* elaMsg;

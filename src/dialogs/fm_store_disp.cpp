@@ -18,8 +18,6 @@
 #include "dialogs/picker_tree_marks.h"
 
 namespace {
-const QString kNodeTag = QStringLiteral("X");
-const QString kLeafTag = QStringLiteral("I");
 constexpr int kWidthTwips = 3600;
 constexpr int kHeightTwips = 6000;
 }  // namespace
@@ -115,11 +113,7 @@ bool fmStoreDisp::StoreDisp() {
   ok = zones.isOpen();
   for (; ok && !zones.eof(); zones.moveNext()) {
     const QString zone = zones.text(0);
-    const int node = fgList->rows();
-    fgList->addItem(zone + QLatin1Char('\t'));
-    fgList->setRowData(node, kNodeTag);
-    fgList->setRowIsNode(node, true);
-    fgList->setRowOutlineLevel(node, 0);
+    AddTreeNode(fgList, zone + QLatin1Char('\t'));
 
     RecordSet stores = PickerQuery(QStringLiteral("SELECT StoreID  From store  WHERE ZoneNo = ") +
                                QuoteStr(zone) +
@@ -130,9 +124,7 @@ bool fmStoreDisp::StoreDisp() {
       bool hidden = false;
       ok = hiddenForGroup(storeId, hidden);
       if (!ok || hidden) continue;
-      const int leaf = fgList->rows();
-      fgList->addItem(zone + QLatin1Char('\t') + storeId);
-      fgList->setRowData(leaf, kLeafTag);
+      AddTreeLeaf(fgList, zone + QLatin1Char('\t') + storeId);
     }
   }
   fgList->outline(1);
@@ -142,25 +134,9 @@ bool fmStoreDisp::StoreDisp() {
   return ok;
 }
 
-bool fmStoreDisp::isStoreRow(int row) const {
-  return row >= fgList->fixedRows() && row < fgList->rows() &&
-         fgList->rowData(row).toString() == kLeafTag;
-}
-
-bool fmStoreDisp::isZoneRow(int row) const {
-  return row >= fgList->fixedRows() && row < fgList->rows() &&
-         fgList->rowData(row).toString() == kNodeTag;
-}
-
 void fmStoreDisp::fgList_Click(int row) {
   RunLoggedVoid(QStringLiteral("fmMenuDisp_fgList_Click"), [&] {
-    if (isZoneRow(row)) {
-      fgList->setRow(row);
-      fgList->toggleNode(row);
-      return;
-    }
-    if (!isStoreRow(row)) return;
-    fgList->setRow(row);
+    if (!ClickTreeRow(fgList, row)) return;
     ZoneNo = fgList->textMatrix(row, 0);
     StoreID = fgList->textMatrix(row, 1);
     chosen_ = true;
@@ -180,14 +156,14 @@ void fmStoreDisp::chkAll_Click() {
     }
     const bool all = chkAll->isChecked();
     for (int r = fgList->fixedRows(); r < fgList->rows(); ++r)
-      if (isStoreRow(r)) marks_->setMarked(r, all);
+      if (IsTreeLeafRow(fgList, r)) marks_->setMarked(r, all);
     chosen_ = all;
   });
 }
 
 void fmStoreDisp::cmdOK_Click() {
   const int r = fgList->row();
-  if (isStoreRow(r)) {
+  if (IsTreeLeafRow(fgList, r)) {
     ZoneNo = fgList->textMatrix(r, 0);
     StoreID = fgList->textMatrix(r, 1);
     accept();

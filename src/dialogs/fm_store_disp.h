@@ -53,8 +53,6 @@ class fmStoreDisp : public QDialog {
  private:
   enum class Mode { SelectOneStore, SelectStore };
 
-  bool isStoreRow(int row) const;
-  bool isZoneRow(int row) const;
   bool hiddenForGroup(const QString& storeId, bool& hidden) const;
   bool run(Mode mode);
 

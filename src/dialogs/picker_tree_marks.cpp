@@ -6,6 +6,13 @@
 #include "common/flexgrid.h"
 
 namespace {
+const QString kNodeTag = QStringLiteral("X");
+const QString kLeafTag = QStringLiteral("I");
+
+bool IsTreeRow(const FlexGrid* list, int row, const QString& tag) {
+  return row >= list->fixedRows() && row < list->rows() && list->rowData(row).toString() == tag;
+}
+
 bool IsCursorKey(int key) {
   switch (key) {
     case Qt::Key_Up:
@@ -20,6 +27,37 @@ bool IsCursorKey(int key) {
   }
 }
 }  // namespace
+
+int AddTreeNode(FlexGrid* list, const QString& tabSeparated) {
+  const int row = list->rows();
+  list->addItem(tabSeparated);
+  list->setRowData(row, kNodeTag);
+  list->setRowIsNode(row, true);
+  list->setRowOutlineLevel(row, 0);
+  return row;
+}
+
+int AddTreeLeaf(FlexGrid* list, const QString& tabSeparated) {
+  const int row = list->rows();
+  list->addItem(tabSeparated);
+  list->setRowData(row, kLeafTag);
+  return row;
+}
+
+bool IsTreeNodeRow(const FlexGrid* list, int row) { return IsTreeRow(list, row, kNodeTag); }
+
+bool IsTreeLeafRow(const FlexGrid* list, int row) { return IsTreeRow(list, row, kLeafTag); }
+
+bool ClickTreeRow(FlexGrid* list, int row) {
+  if (IsTreeNodeRow(list, row)) {
+    list->setRow(row);
+    list->toggleNode(row);
+    return false;
+  }
+  if (!IsTreeLeafRow(list, row)) return false;
+  list->setRow(row);
+  return true;
+}
 
 PickerTreeMarks::PickerTreeMarks(FlexGrid* list, long markColour)
     : QObject(list), list_(list), markColour_(markColour) {

@@ -5,9 +5,21 @@
 // are therefore kept here and put back on the list after every click and cursor move; the
 // list's per-row selected test (FlexGrid::isSelected) always tells the marks.
 #include <QObject>
+#include <QString>
 #include <vector>
 
 class FlexGrid;
+
+// Rows of a tree pick list: top-level node rows (tag "X": a category, a zone) holding leaf
+// rows (tag "I": an item, a store). Both add at the end of the list (cells separated by tabs)
+// and answer the new row.
+int AddTreeNode(FlexGrid* list, const QString& tabSeparated);
+int AddTreeLeaf(FlexGrid* list, const QString& tabSeparated);
+bool IsTreeNodeRow(const FlexGrid* list, int row);
+bool IsTreeLeafRow(const FlexGrid* list, int row);
+// A click on a row of a tree pick list: a node row becomes current and opens or closes; a leaf
+// row becomes current. True for a leaf row, whose values the window then takes.
+bool ClickTreeRow(FlexGrid* list, int row);
 
 class PickerTreeMarks : public QObject {
   Q_OBJECT
