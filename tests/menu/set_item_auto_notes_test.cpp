@@ -152,6 +152,22 @@ TEST_P(SetItemAutoNotesTest, PastedRowsAreShownAndCurrent) {
   EXPECT_EQ(AutoNotes("紅茶"), QStringList({"1/去冰", "2/加糖", "3/"}));
 }
 
+TEST_P(SetItemAutoNotesTest, AFailedWriteEndsThePasteAndKeepsTheNotesBefore) {
+  // Only PostgreSQL holds the note to its 40 characters.
+  if (GetParam() != Backend::PG) GTEST_SKIP() << "SQLite takes any length";
+  QFile f(CopyPath());
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("sugar\r\n" + QByteArray(41, 'x') + "\r\nice\r\n");
+  f.close();
+  auto w = OpenSetItem("2", "紅茶");
+  Page(*w)->cmdPasteNote->click();
+  EXPECT_EQ(AutoNotes("紅茶"), QStringList({"1/去冰", "2/sugar"}));
+  EXPECT_EQ(Column(Page(*w)->fgAutoNote, NoteCol::ItemNote), QStringList({"去冰", "sugar"}));
+  EXPECT_NE(w->elaMsg->text(), "貼上自帶口味項目ok");
+  EXPECT_EQ(prompts->countKind(PromptKind::MessageBox), 1);  // the writer's error box
+  EXPECT_TRUE(w->isEnabled());
+}
+
 TEST_P(SetItemAutoNotesTest, PasteWithoutCopyFileTellsAndWritesNothing) {
   QFile::remove(CopyPath());
   auto w = OpenSetItem("2", "紅茶");

@@ -147,4 +147,21 @@ TEST_P(SetItemCopyTest, PasteWithoutCopyFileTellsAndWritesNothing) {
   EXPECT_EQ(SideItems("兒童餐"), QStringList());
 }
 
+TEST_P(SetItemCopyTest, AFailedWriteEndsThePasteAndKeepsTheRowsBefore) {
+  // Only PostgreSQL holds the class column to its two characters.
+  if (GetParam() != Backend::PG) GTEST_SKIP() << "SQLite takes any length";
+  QString error;
+  ASSERT_TRUE(WriteStoreFile(CopyPath(), {"1,白飯,10,0,0,K,Q1,,,", "2,湯麵,0,0,0,K,LONG,,,", "3,滷蛋,0,0,0,K,,,,"},
+                             &error));
+  auto w = OpenSetItem("3", "兒童餐");
+  prompts->answer(true, "");
+  Page(*w)->cmdPasteS2->click();
+  EXPECT_EQ(SideItems("兒童餐"), QStringList{"10003/1/白飯"});
+  EXPECT_EQ(Column(Page(*w)->fgSetitems, SetCol::ItemName), QStringList{"白飯"});
+  ASSERT_EQ(ErrorBoxes(), 1);
+  EXPECT_TRUE(prompts->lastText().contains("fmZRX0103_cmdPasteS2_Click"));
+  EXPECT_NE(w->elaMsg->text(), "已複製");
+  EXPECT_TRUE(w->isEnabled());
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, SetItemCopyTest, BothBackends, BackendParamName);
