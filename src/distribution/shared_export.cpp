@@ -1,6 +1,7 @@
 #include "distribution/shared_export.h"
 
 #include <QDir>
+#include <vector>
 
 #include "common/dates.h"
 #include "common/err.h"
@@ -83,9 +84,8 @@ bool BuildSharedExportLines(const SharedExportOptions& options, const QDateTime&
     if (!(options.*s.ticked)) continue;
     RecordSet rs = conn->query(s.sql);
     if (!rs.isOpen()) return false;
-    if (rs.eof()) continue;  // no rows, no section
     QStringList body;
-    if (!RST2CSVLines(rs, body)) continue;
+    if (!RST2CSVLines(rs, body)) continue;  // no rows, no section
     lines << QString::fromLatin1(s.line);
     lines << body;
   }
