@@ -341,6 +341,43 @@ TEST_P(XXExportPageTest, FileNameTakesTheWesternDateOfARepublicDate) {
   EXPECT_EQ(StoreFiles(), QStringList{FileOf(QStringLiteral("A01"))});
 }
 
+// Scripted prompts that also note whether the main window was enabled when each question came.
+class WindowStateProbe : public ScriptedPrompts {
+ public:
+  explicit WindowStateProbe(QWidget* window) : window_(window) {}
+  PromptAnswer ask(const PromptRequest& request) override {
+    enabledWhenAsked << window_->isEnabled();
+    return ScriptedPrompts::ask(request);
+  }
+  QList<bool> enabledWhenAsked;
+
+ private:
+  QWidget* window_;
+};
+
+TEST_P(XXExportPageTest, AStoreFileThatFailsIsReportedWhileTheOthersAreWritten) {
+  auto w = OpenTab();
+  XXExportPage* page = w->xxExportPage;
+  AddParam(page, QStringLiteral("SHOP"), QStringLiteral("1"));
+  page->chkXXFileAll->setChecked(true);
+  ASSERT_TRUE(QDir().mkpath(folder + FileOf(QStringLiteral("A01"))));  // a folder in the way
+  prompts.reset();
+  auto* probe = new WindowStateProbe(w.get());
+  prompts.reset(probe);
+
+  page->cmdExportXXFile->click();
+  ASSERT_EQ(ErrorBoxes(), 1);
+  EXPECT_TRUE(prompts->asked.back().text.contains(QStringLiteral("fmZRX0103_ExportXXFile")));
+  EXPECT_EQ(probe->enabledWhenAsked, QList<bool>{false});  // the window is busy meanwhile
+  EXPECT_TRUE(w->isEnabled());
+  EXPECT_TRUE(QFileInfo(folder + FileOf(QStringLiteral("A02"))).isFile());
+  EXPECT_TRUE(QFileInfo(folder + FileOf(QStringLiteral("B01"))).isFile());
+  EXPECT_TRUE(QFileInfo::exists(WorkFile()));
+  EXPECT_TRUE(dir->readLog().contains(QStringLiteral("分店XX檔轉出失敗: ") + folder +
+                                      FileOf(QStringLiteral("A01"))));
+  EXPECT_EQ(w->elaMsg->text(), QStringLiteral("分店XX檔作業完成"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, XXExportPageTest, BothBackends, BackendParamName);
 
 }  // namespace
