@@ -73,6 +73,7 @@ SSExportPage::SSExportPage(StatusLine* msgLine, QWidget* parent) : QWidget(paren
   auto* page = new QHBoxLayout(this);
   page->addWidget(fgStore);
   page->addLayout(right, 1);
+  ConnectEvents();
 }
 
 void SSExportPage::SetupStoreGrid() {
@@ -80,4 +81,23 @@ void SSExportPage::SetupStoreGrid() {
   fgStore->setFixedCols(0);
   fgStore->setSelectionMode(FlexGrid::SelectionMode::ListBox);
   LoadFG(fgStore, StoreListQuery());
+}
+
+QStringList SSExportPage::SelectedStores() const {
+  QStringList stores;
+  for (int r = fgStore->fixedRows(); r < fgStore->rows(); ++r)
+    if (fgStore->isSelected(r)) stores << fgStore->textMatrix(r, 0);
+  return stores;
+}
+
+SSExportOptions SSExportPage::ExportOptions() const {
+  SSExportOptions o;
+  o.exportCode = chkExportCode->isChecked();
+  o.exportShift = chkExportShift->isChecked();
+  o.exportReportTime = chkExportReportTime->isChecked();
+  o.exportTable = chkExportTable->isChecked();
+  o.exportMat = chkExportMat->isChecked();
+  o.noMenuNote = chkNoMenuNote->isChecked();
+  o.exportAvailQty = chkExportAvailQty->isChecked();
+  return o;
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Tab 7 "轉出分店SS檔" of the main window (vsElastic1): the store list fgStore, the SS file
 // export and the store maintenance buttons.
+#include <QStringList>
 #include <QWidget>
+
+#include "distribution/ss_export.h"
 
 class FlexGrid;
 class QCheckBox;
@@ -16,6 +19,17 @@ class SSExportPage : public QWidget {
 
   // fgStore: header "分店別", multi-row selection, filled with the store list.
   void SetupStoreGrid();
+  // The selected stores of fgStore, top to bottom.
+  QStringList SelectedStores() const;
+  // The ticked options of the export.
+  SSExportOptions ExportOptions() const;
+  // True while an export runs (a second start is ignored).
+  bool exporting() const { return exporting_; }
+
+  // Event handlers.
+  void cmdExportSSMenu_Click();
+  void cmdSelectFTPDir_Click();
+  void txtUseDate_DblClick();
 
   StatusLine* elaMsg;
   FlexGrid* fgStore;
@@ -36,4 +50,14 @@ class SSExportPage : public QWidget {
   QPushButton* cmdAddNewCode;
   QPushButton* cmdDelS2;
   QPushButton* cmdAddMenu;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ConnectEvents();
+  // Shows a status text and lets the screen repaint.
+  void ShowStatus(const QString& text);
+
+  bool exporting_ = false;
 };
