@@ -1,6 +1,7 @@
 #include "distribution/xx_files.h"
 
 #include "app/app_settings.h"
+#include "common/big5.h"
 #include "common/err.h"
 #include "common/errlog.h"
 #include "common/files.h"
@@ -14,6 +15,18 @@ const QString kParamKind = QStringLiteral("PARAM");
 const QString kCodeKind = QStringLiteral("CODE");
 const QString kComma = QStringLiteral(",");
 const QString kEquals = QString(44, QLatin1Char('='));
+
+// "字元「x」無法轉成Big5" for the first character of the texts that code page 950 cannot hold;
+// "" when all can be written.
+QString NotBig5(std::initializer_list<QString> texts) {
+  for (const QString& text : texts) {
+    QByteArray bytes;
+    QString bad;
+    if (!ToBig5(text, bytes, &bad))
+      return QStringLiteral("字元「") + bad + QStringLiteral("」無法轉成Big5");
+  }
+  return {};
+}
 
 void Tell(const std::function<void(const QString&)>& status, const QString& text) {
   if (status) status(text);
@@ -98,6 +111,19 @@ QString CheckXXData(const XXData& data) {
     if (c.Dscp.isEmpty()) return prefix + QStringLiteral("沒有說明");
   }
   if (data.params.isEmpty() && data.codes.isEmpty()) return QStringLiteral("沒有輸入資料(參數/代碼)");
+  // A text the stores' code page cannot hold would fail every store file one after the other;
+  // it is told once, before anything is written.
+  for (int i = 0; i < data.params.size(); ++i) {
+    const QString bad = NotBig5({data.params.at(i).ID, data.params.at(i).Value});
+    if (!bad.isEmpty())
+      return QStringLiteral("參數設定第") + QString::number(i + 1) + QStringLiteral("列資料錯誤:") + bad;
+  }
+  for (int i = 0; i < data.codes.size(); ++i) {
+    const XXCodeRow& c = data.codes.at(i);
+    const QString bad = NotBig5({c.CodeType, c.Code, c.Dscp, c.Remark});
+    if (!bad.isEmpty())
+      return QStringLiteral("代碼設定第") + QString::number(i + 1) + QStringLiteral("列資料錯誤,") + bad;
+  }
   return {};
 }
 

@@ -66,7 +66,9 @@ bool ReadXXFile(const QString& path, XXData& data);
 // (empty trimmed ID: "參數設定第" + n + "列資料錯誤"; ID OPDATE in any case: the same +
 // ":不能設OPDATE"), code rows top to bottom ("代碼設定第" + n + "列資料錯誤," + "沒有類別" /
 // "沒有代碼" for an empty trimmed type / code, "沒有說明" for an empty description), then
-// "沒有輸入資料(參數/代碼)" when there are no rows at all. Rows count from 1.
+// "沒有輸入資料(參數/代碼)" when there are no rows at all; last, a text that code page 950
+// cannot hold: the row's prefix ("參數設定第" + n + "列資料錯誤:" or "代碼設定第" + n +
+// "列資料錯誤,") + "字元「" + character + "」無法轉成Big5". Rows count from 1.
 // "" when the rows may be exported.
 QString CheckXXData(const XXData& data);
 

@@ -243,6 +243,8 @@ TEST_P(XXExportPageTest, RowErrorsAreShownBeforeAnyFileIsWritten) {
       {QStringLiteral(" "), {}, QStringLiteral("參數設定第2列資料錯誤")},
       {QStringLiteral("B"), {QStringLiteral("PAY"), QStringLiteral("01"), QString(), QString()},
        QStringLiteral("代碼設定第1列資料錯誤,沒有說明")},
+      {QStringLiteral("B"), {QStringLiteral("PAY"), QStringLiteral("01"), QStringLiteral("简体"), QString()},
+       QStringLiteral("代碼設定第1列資料錯誤,字元「简」無法轉成Big5")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message.toStdString());
