@@ -1,4 +1,5 @@
 // fmSpecialItem: the item overrides of one menu item for every store, played offscreen.
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -293,16 +294,37 @@ TEST_P(SpecialItemTest, GridThatCannotLoadIsNotShown) {
 
 INSTANTIATE_TEST_SUITE_P(Db, SpecialItemTest, BothBackends, BackendParamName);
 
-// Writes that fail: PostgreSQL refuses texts longer than their columns.
-class SpecialItemSaveFailureTest : public SpecialItemTest {};
+// Writes that fail on PostgreSQL: texts longer than their columns, a trigger refusing deletions.
+class SpecialItemWriteFailureTest : public SpecialItemTest {};
 
-TEST_P(SpecialItemSaveFailureTest, FailedWritesAreLoggedAndTheOtherStoresSaved) {
+// Notes whether the window was enabled when each question came.
+class WatchEnabled : public ScriptedPrompts {
+ public:
+  explicit WatchEnabled(const QWidget* window) : window_(window) {}
+  PromptAnswer ask(const PromptRequest& request) override {
+    enabled << window_->isEnabled();
+    return ScriptedPrompts::ask(request);
+  }
+  QList<bool> enabled;
+
+ private:
+  const QWidget* window_;
+};
+
+TEST_P(SpecialItemWriteFailureTest, FailedWritesAreLoggedAndTheOtherStoresSaved) {
   const QString longStore = QStringLiteral("STORE-ID-TOO-LONG");
+  prompts.reset();
+  auto watch = std::make_unique<WatchEnabled>(&w);
+  WatchEnabled* watching = watch.get();
+  prompts = std::move(watch);
   Play play({[&](fmSpecialItem& win) {
     fg->commitEdit(StoreRow(fg, "A02"), Col::colRemark, QString(41, QLatin1Char('x')));
     win.cmdOK->click();
   }});
   EXPECT_TRUE(w.ShowForm(longStore + ",B01,A02,A01", "1", "麵食", "牛肉麵", "1"));
+  EXPECT_EQ(watching->enabled, QList<bool>{false}) << "the window is disabled while it saves";
+  EXPECT_TRUE(w.isEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
   const QStringList failures{
       QStringLiteral("單品新增失敗，店代號：") + longStore + QStringLiteral(" 類別：1--牛肉麵"),
@@ -317,7 +339,30 @@ TEST_P(SpecialItemSaveFailureTest, FailedWritesAreLoggedAndTheOtherStoresSaved) 
   EXPECT_EQ(ErrorBoxes(), 1) << "the update writer's error box";
 }
 
-INSTANTIATE_TEST_SUITE_P(Db, SpecialItemSaveFailureTest, ::testing::Values(Backend::PG),
+TEST_P(SpecialItemWriteFailureTest, DeleteAllStopsAtAFailedDeletionAndListsWhatRemains) {
+  db->exec("INSERT INTO MenuSS (StoreID, TypeNo, ItemNo, ItemName, NoSale, Remark) "
+           "VALUES ('A02', 1, 0, '陽春麵', '', 'kept')");
+  db->exec("CREATE FUNCTION refuse_a02() RETURNS trigger AS $$ BEGIN "
+           "IF OLD.StoreID = 'A02' THEN RAISE EXCEPTION 'refused'; END IF; RETURN OLD; "
+           "END $$ LANGUAGE plpgsql");
+  db->exec("CREATE TRIGGER menuss_refuse_a02 BEFORE DELETE ON MenuSS FOR EACH ROW "
+           "EXECUTE FUNCTION refuse_a02()");
+  Play play({[&](fmSpecialItem& win) {
+    prompts->yes();
+    win.cmdDeleteALL->click();
+    ASSERT_EQ(fg->rows(), 3) << "the deleted stores left the grid";
+    EXPECT_EQ(fg->textMatrix(2, Col::colStoreID), "A02");
+    win.cmdOK->click();
+  }});
+  EXPECT_TRUE(w.ShowForm(kStores, "1", "麵食", "陽春麵", "1"));
+  EXPECT_EQ(ErrorBoxes(), 1);
+  EXPECT_TRUE(dir->readErr().contains("fmSpecialItem_cmdDeleteALL_Click"));
+  EXPECT_TRUE(Overrides("B01", "1", "陽春麵").isEmpty()) << "a deleted row is not written again";
+  EXPECT_TRUE(Overrides("A01", "1", "陽春麵").isEmpty());
+  EXPECT_EQ(Overrides("A02", "1", "陽春麵").value(0).section('|', 9, 9), "kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, SpecialItemWriteFailureTest, ::testing::Values(Backend::PG),
                          BackendParamName);
 
 }  // namespace
