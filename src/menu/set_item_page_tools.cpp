@@ -20,7 +20,7 @@
 #include "menu/item_row_tools.h"
 #include "menu/item_sql.h"
 #include "menu/set_item_page.h"
-#include "menu/set_item_side_copy.h"
+#include "menu/set_item_quantity_code.h"
 
 namespace {
 

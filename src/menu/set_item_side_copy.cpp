@@ -32,9 +32,3 @@ MenuItemRow SideItemOfLine(const QString& line, const QString& typeNo, const QSt
 }
 
 }  // namespace SideItemPaste
-
-QString SideItemQuantityCode(double quantity) {
-  if (quantity == 0) return QString();
-  if (quantity < 10) return QStringLiteral("Q") + NumText(quantity);
-  return NumText(quantity);
-}

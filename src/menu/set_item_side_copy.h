@@ -18,7 +18,3 @@ MenuItemRow SideItemOfLine(const QString& line, const QString& typeNo, const QSt
                            const QString& setItemName);
 
 }  // namespace SideItemPaste
-
-// The quantity code of a side item's class column for a number: empty for 0, "Q" followed by
-// the number below 10, the number itself from 10 on.
-QString SideItemQuantityCode(double quantity);

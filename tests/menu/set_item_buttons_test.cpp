@@ -4,6 +4,7 @@
 #include <QVariantList>
 
 #include "app/app_settings.h"
+#include "menu/set_item_quantity_code.h"
 #include "set_item_fixture.h"
 
 class SetItemButtonsTest : public SetItemTest {
@@ -170,6 +171,15 @@ TEST_P(SetItemButtonsTest, DepartmentIsPickedFromTheCodesOrTheKitchenList) {
     EXPECT_EQ(fg->row(), r);
     EXPECT_EQ(fg->col(), SetCol::KPType);
   }
+}
+
+TEST(SideItemQuantityCodeTest, EmptyQBelowTenOrTheNumber) {
+  struct Case {
+    double n;
+    QString code;
+  };
+  const Case cases[] = {{0, ""}, {1, "Q1"}, {3, "Q3"}, {9, "Q9"}, {10, "10"}, {12, "12"}, {150, "150"}};
+  for (const Case& k : cases) EXPECT_EQ(SideItemQuantityCode(k.n), k.code) << k.n;
 }
 
 TEST_P(SetItemButtonsTest, QuantityKeypadStoresTheQuantityCode) {

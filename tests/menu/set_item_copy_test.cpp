@@ -65,15 +65,6 @@ TEST(SideItemPasteTest, NamesTakeTheTextBeforeOrAfterThem) {
   for (const Case& k : cases) EXPECT_EQ(SideItemPaste::PastedName("白飯", k.text), k.name) << k.text.toStdString();
 }
 
-TEST(SideItemPasteTest, QuantityCodes) {
-  struct Case {
-    double n;
-    QString code;
-  };
-  const Case cases[] = {{0, ""}, {1, "Q1"}, {3, "Q3"}, {9, "Q9"}, {10, "10"}, {12, "12"}, {150, "150"}};
-  for (const Case& k : cases) EXPECT_EQ(SideItemQuantityCode(k.n), k.code) << k.n;
-}
-
 TEST_P(SetItemCopyTest, PasteAddsTheCopiedSideItemsWithTheEnteredText) {
   struct Case {
     bool ok;
