@@ -9,6 +9,7 @@
 #include "common/flexgrid.h"
 #include "common/prompts.h"
 #include "common/quote.h"
+#include "common/window_helpers.h"
 #include "dialogs/dialog_errors.h"
 #include "dialogs/picker_modal.h"
 #include "menu/category_page_sql.h"
@@ -78,7 +79,9 @@ bool fmSetMatList::ShowPick(const QString& t, const QString& name) {
       LogError(QStringLiteral("fmAutoAddS2_ShowPick"));
       return false;
     }
+    fgItem->autoSize(ColMark, ColUnit);
     fgItem->setFocus();
+    CenterForm(this);
     RunPickerModal(this);
     return true;
   });
