@@ -25,6 +25,7 @@ now() { date +%s.%N; }
 secs() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 max_rss() { awk -F': ' '/Maximum resident set size/ { printf "%.1f MB", $2 / 1024 }' "$1"; }
+cpu() { awk -F': ' '/User time|System time/ { s += $2 } END { printf "%.2f", s }' "$1"; }
 
 psql_ -d postgres -c "CREATE DATABASE zrxbench"
 conn="Provider=PostgreSQL;Data Source=127.0.0.1;Port=$port;User ID=postgres;Password=;Initial Catalog=zrxbench"
@@ -97,4 +98,6 @@ printf '  %-44s %8s s\n' "per-row queries (zrxbench per-row)" "$perrow_s"
 printf '  %-44s %8s s\n' "floor (psql COPY ... TO STDOUT per store)" "$floor_s"
 echo "  export / floor:    $(ratio "$export_s" "$floor_s")  (goal: at most 2)"
 echo "  per-row / export:  $(ratio "$perrow_s" "$export_s")  (goal: at least 10)"
+echo "  export CPU time (user + system): $(cpu "$work/time_all.txt") s"
+"$build/bin/zrxbench" phases "$conn" "$work/phases" "$date" | sed 's/^/  /'
 echo "  export peak memory: 50 stores $(max_rss "$work/time_50.txt"), $n stores $(max_rss "$work/time_all.txt")"

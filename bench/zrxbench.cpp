@@ -4,6 +4,8 @@
 //       per-store override tables on the database, as the program creates them
 //   zrxbench per-row CONNSTR OUTDIR YYYY-MM-DD STORES|--all-stores [--mat]
 //       the stores' SS files written with one override query per row
+//   zrxbench phases CONNSTR OUTDIR YYYY-MM-DD
+//       the export's steps for every store (with materials), each step timed over all stores
 #include <QApplication>
 #include <QDate>
 #include <QDir>
@@ -18,6 +20,9 @@
 #include "db/adodb.h"
 #include "db/menu_schema.h"
 #include "distribution/store_list_query.h"
+#include "common/text_file.h"
+#include "distribution/ss_file_sections.h"
+#include "distribution/ss_menu_source.h"
 #include "per_row_export.h"
 
 namespace {
@@ -75,6 +80,54 @@ int PerRow(const QStringList& args) {
   return failed ? 1 : 0;
 }
 
+// Where an SS export's time goes: the steps of one store's file, each summed over all stores.
+int Phases(const QStringList& args) {
+  if (args.size() < 3) return 2;
+  if (!Connect(args[0])) return 1;
+  QDir().mkpath(args[1]);
+  const QString day = QDate::fromString(args[2], QStringLiteral("yyyy-MM-dd")).toString(QStringLiteral("yyyyMMdd"));
+  QStringList stores;
+  RecordSet rs = HQConnection()->query(StoreListQuery());
+  for (; !rs.eof(); rs.moveNext()) stores << rs.text(0).trimmed();
+
+  QElapsedTimer t;
+  qint64 source = 0, read = 0, apply = 0, compose = 0, write = 0;
+  t.start();
+  SSMenuSource src;
+  if (!ReadSSMenuSource(false, true, true, src)) return 1;
+  source = t.nsecsElapsed();
+  for (const QString& s : stores) {
+    t.restart();
+    std::vector<MenuSSRow> rows;
+    StoreMaterialOverrides mats;
+    if (!ReadStoreMenuSS(s, rows) || !ReadStoreMaterialSS(s, mats)) return 1;
+    read += t.nsecsElapsed();
+    t.restart();
+    const StoreMenu menu = ApplyStoreMenu(src.categories, src.items, src.notes, rows);
+    const auto materials = ApplyStoreMaterials(src.materials, mats);
+    const auto usage = ApplyStoreUsage(src.usage, mats);
+    apply += t.nsecsElapsed();
+    t.restart();
+    QStringList lines;
+    AppendMenuTypeSection(menu.categories, lines);
+    AppendMenuItemSection(menu.items, false, lines);
+    AppendMenuNoteSection(menu.notes, src.noteColumns, src.noteKinds, lines);
+    AppendMatListSection(materials, lines);
+    AppendMatUsageSection(usage, lines);
+    compose += t.nsecsElapsed();
+    t.restart();
+    QString error;
+    if (!WriteStoreFile(QDir(args[1]).filePath("SS" + day + "_" + s + ".txt"), lines, &error)) return 1;
+    write += t.nsecsElapsed();
+  }
+  const auto ms = [](qint64 ns) { return QString::number(ns / 1e6, 'f', 0) + QStringLiteral(" ms"); };
+  Say(stdout, QStringLiteral("phases over %1 stores: head-office menu read once %2; override rows read %3; "
+                             "overrides applied %4; lines composed %5; encoded and written %6")
+                  .arg(stores.size())
+                  .arg(ms(source), ms(read), ms(apply), ms(compose), ms(write)));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,6 +139,7 @@ int main(int argc, char** argv) {
   int rc = 2;
   if (cmd == QLatin1String("prepare") && args.size() == 2) rc = Prepare(args[0], args[1]);
   if (cmd == QLatin1String("per-row")) rc = PerRow(args);
+  if (cmd == QLatin1String("phases")) rc = Phases(args);
   if (rc == 2) Say(stderr, QStringLiteral("usage: zrxbench prepare PROGDIR CONNSTR | per-row CONNSTR OUTDIR DATE STORES|--all-stores [--mat]"));
   SetHQConnection(nullptr);
   return rc;
