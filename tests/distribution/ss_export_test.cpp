@@ -186,7 +186,10 @@ TEST_P(SSExport, UnreachableStoreDatabaseFailsThatStoreOnly) {
   EXPECT_FALSE(msg.askCancel);
 
   const QString failure = "SSMENU檔轉出失敗,FileName = " + FileOf("A02");
-  EXPECT_TRUE(chain->dir->readLog().contains(failure));
+  const QString log = chain->dir->readLog();
+  EXPECT_TRUE(log.contains(failure));
+  // Two attempts to open A02's database, each with the connection's own retries.
+  EXPECT_EQ(log.count("Retry count = 3"), 2) << log.toStdString();
   EXPECT_EQ(AppLogRows(failure), 1);
   EXPECT_EQ(AppLogRows("成功轉出:" + FileOf("A01")), 1);
 }
