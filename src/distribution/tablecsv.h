@@ -33,9 +33,9 @@ bool CsvSkipsFirstColumn(const RecordSet& rs);
 // The value line of rs's current row; the first column is left out when skipFirst.
 QString CsvValueLine(const RecordSet& rs, bool skipFirst);
 
-// Appends the section line "TABLECSV_"-style name as given (written even when rs has no rows),
-// then, when rs has rows, the column line and one value line per row (RNO rule above), to out.
-// True when at least one row was written. rs is read to its end.
+// Appends to out the section line (section as given, e.g. "TABLECSV_SHIFT"; written also when
+// rs has no rows), then, when rs has rows, the column line and one value line per row (RNO
+// rule above). True when at least one row was written. rs is read to its end.
 bool SaveDDTable(const QString& section, RecordSet& rs, QStringList& out);
 
 // The column line and value lines of rs (no section line) appended to out; false and nothing
