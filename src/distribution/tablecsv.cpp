@@ -7,6 +7,7 @@
 
 #include "common/err.h"
 #include "common/errlog.h"
+#include "common/quote.h"
 #include "common/text_file.h"
 
 namespace {
@@ -42,9 +43,8 @@ bool saveRows(RecordSet& rs, const QString& path, bool append, bool valuesOnly) 
 }  // namespace
 
 QString CsvText(const QString& text) {
-  QString s = text.trimmed();
-  s.replace(QLatin1Char('\''), QStringLiteral("''"));
-  return QLatin1Char('\'') + s + QLatin1Char('\'');
+  // The same literal as a text value of an SQL statement: blanks trimmed, apostrophes doubled.
+  return QuoteStr(text);
 }
 
 QString CsvNumber(const QString& text) {
