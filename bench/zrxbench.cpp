@@ -20,7 +20,6 @@
 #include "db/adodb.h"
 #include "db/menu_schema.h"
 #include "distribution/store_list_query.h"
-#include "common/text_file.h"
 #include "distribution/ss_file_sections.h"
 #include "distribution/ss_menu_source.h"
 #include "per_row_export.h"
@@ -95,6 +94,7 @@ int Phases(const QStringList& args) {
   t.start();
   SSMenuSource src;
   if (!ReadSSMenuSource(false, true, true, src)) return 1;
+  const SSComposedLines composed = ComposeSSLines(src, false);
   source = t.nsecsElapsed();
   for (const QString& s : stores) {
     t.restart();
@@ -103,26 +103,26 @@ int Phases(const QStringList& args) {
     if (!ReadStoreMenuSS(s, rows) || !ReadStoreMaterialSS(s, mats)) return 1;
     read += t.nsecsElapsed();
     t.restart();
-    const StoreMenu menu = ApplyStoreMenu(src.categories, src.items, src.notes, rows);
-    const auto materials = ApplyStoreMaterials(src.materials, mats);
-    const auto usage = ApplyStoreUsage(src.usage, mats);
+    const StoreMenuSelection menu = SelectStoreMenu(src.categories, src.items, src.notes, rows);
+    const auto materials = SelectStoreMaterials(src.materials, mats);
+    const auto usage = SelectStoreUsage(src.usage, mats);
     apply += t.nsecsElapsed();
     t.restart();
-    QStringList lines;
-    AppendMenuTypeSection(menu.categories, lines);
-    AppendMenuItemSection(menu.items, false, lines);
-    AppendMenuNoteSection(menu.notes, src.noteColumns, src.noteKinds, lines);
-    AppendMatListSection(materials, lines);
-    AppendMatUsageSection(usage, lines);
+    SSFileBuilder file;
+    AppendMenuTypeSection(composed, menu, file);
+    AppendMenuItemSection(composed, menu, file);
+    AppendMenuNoteSection(composed, menu, file);
+    AppendMatListSection(composed, materials, file);
+    AppendMatUsageSection(composed, usage, file);
     compose += t.nsecsElapsed();
     t.restart();
     QString error;
-    if (!WriteStoreFile(QDir(args[1]).filePath("SS" + day + "_" + s + ".txt"), lines, &error)) return 1;
+    if (!file.write(QDir(args[1]).filePath("SS" + day + "_" + s + ".txt"), &error)) return 1;
     write += t.nsecsElapsed();
   }
   const auto ms = [](qint64 ns) { return QString::number(ns / 1e6, 'f', 0) + QStringLiteral(" ms"); };
-  Say(stdout, QStringLiteral("phases over %1 stores: head-office menu read once %2; override rows read %3; "
-                             "overrides applied %4; lines composed %5; encoded and written %6")
+  Say(stdout, QStringLiteral("phases over %1 stores: head-office menu read and composed once %2; override rows read %3; "
+                             "overrides selected %4; files assembled %5; written %6")
                   .arg(stores.size())
                   .arg(ms(source), ms(read), ms(apply), ms(compose), ms(write)));
   return 0;

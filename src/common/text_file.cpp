@@ -43,7 +43,10 @@ bool encodeLines(const QString& path, const QStringList& lines, QByteArray& cont
 bool WriteStoreFile(const QString& path, const QStringList& lines, QString* error) {
   QByteArray content;
   if (!encodeLines(path, lines, content, error)) return false;
+  return WriteStoreBytes(path, content, error);
+}
 
+bool WriteStoreBytes(const QString& path, const QByteArray& content, QString* error) {
   const QString tmpPath = path + QStringLiteral(".tmp");
   QFile tmp(tmpPath);
   if (!tmp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

@@ -8,6 +8,8 @@
 // half-written file ever carries the real name. Refuses text that Big5 cannot hold, naming
 // the character and the line in *error; the old file is then left as it was.
 bool WriteStoreFile(const QString& path, const QStringList& lines, QString* error);
+// The same with the file's content already encoded (Big5 lines, each followed by CR LF).
+bool WriteStoreBytes(const QString& path, const QByteArray& content, QString* error);
 // Appends the lines (each followed by CR LF) to the end of path, creating the file when it is
 // missing. All lines are encoded first: text that Big5 cannot hold fails with *error before
 // the file is touched.

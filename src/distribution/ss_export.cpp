@@ -8,7 +8,6 @@
 #include "common/logs.h"
 #include "common/prompts.h"
 #include "common/run_wait.h"
-#include "common/text_file.h"
 #include "db/adodb.h"
 #include "distribution/export_checks.h"
 #include "distribution/ss_file_sections.h"
@@ -92,11 +91,24 @@ QString UnencodableCharacter(const QStringList& lines) {
   return {};
 }
 
+// The head-office menu of an export run: read once, each row's value line composed once.
+struct SSRunMenu {
+  SSMenuSource source;
+  SSComposedLines lines;
+};
+
+bool ReadRunMenu(const SSExportOptions& options, SSRunMenu& menu) {
+  if (!ReadSource(options, menu.source)) return false;
+  menu.lines = ComposeSSLines(menu.source, WithAvailQty(options));
+  return true;
+}
+
 // One store's file from the head-office menu read for the run.
-bool WriteSSFile(const SSMenuSource& source, const QString& folder, const QDate& useDate,
+bool WriteSSFile(const SSRunMenu& run, const QString& folder, const QDate& useDate,
                  const QString& storeID, const SSExportOptions& options, QString& fileName) {
   fileName = SSFileName(useDate, storeID);
   const QString path = folder + fileName;
+  const SSMenuSource& source = run.source;
 
   const bool storeDatabase = options.usesStoreDatabase();
   if (storeDatabase && !ConnectStoreDatabase(storeID)) return false;
@@ -114,14 +126,14 @@ bool WriteSSFile(const SSMenuSource& source, const QString& folder, const QDate&
     LogError(kErrorName);
     return false;
   }
-  const StoreMenu menu = ApplyStoreMenu(source.categories, source.items, source.notes, menuRows);
+  const StoreMenuSelection menu =
+      SelectStoreMenu(source.categories, source.items, source.notes, menuRows);
 
-  QStringList lines;
-  AppendMenuTypeSection(menu.categories, lines);
-  AppendMenuItemSection(menu.items, WithAvailQty(options), lines);
+  SSFileBuilder file;
+  AppendMenuTypeSection(run.lines, menu, file);
+  AppendMenuItemSection(run.lines, menu, file);
   for (const QString& line : menu.sideItemLog) WriteLog(line);
-  if (!options.noMenuNote)
-    AppendMenuNoteSection(menu.notes, source.noteColumns, source.noteKinds, lines);
+  if (!options.noMenuNote) AppendMenuNoteSection(run.lines, menu, file);
 
   if (options.exportMat && !source.materials.empty()) {
     StoreMaterialOverrides materialRows;
@@ -129,19 +141,23 @@ bool WriteSSFile(const SSMenuSource& source, const QString& folder, const QDate&
       LogError(kErrorName);
       return false;
     }
-    AppendMatListSection(ApplyStoreMaterials(source.materials, materialRows), lines);
+    AppendMatListSection(run.lines, SelectStoreMaterials(source.materials, materialRows), file);
     if (!source.usage.empty())
-      AppendMatUsageSection(ApplyStoreUsage(source.usage, materialRows), lines);
+      AppendMatUsageSection(run.lines, SelectStoreUsage(source.usage, materialRows), file);
   }
 
-  if (storeDatabase && !AppendStoreDatabaseSections(options, lines)) {
-    LogError(kErrorName);
-    return false;
+  if (storeDatabase) {
+    QStringList storeLines;
+    if (!AppendStoreDatabaseSections(options, storeLines)) {
+      LogError(kErrorName);
+      return false;
+    }
+    file.add(storeLines);
   }
 
   QString error;
-  if (WriteStoreFile(path, lines, &error)) return true;
-  if (!UnencodableCharacter(lines).isEmpty()) {
+  if (file.write(path, &error)) return true;
+  if (!UnencodableCharacter(file.lines()).isEmpty()) {
     // A text the stores' code page cannot hold: this store fails, the others go on.
     WriteLog(error);
   } else {
@@ -170,12 +186,12 @@ QString SSFileName(const QDate& useDate, const QString& storeID) {
 bool ExportSSMenuFile(const QString& folder, const QDate& useDate, const QString& storeID,
                       const SSExportOptions& options, QString& fileName) {
   fileName = SSFileName(useDate, storeID);
-  SSMenuSource source;
-  if (!ReadSource(options, source)) {
+  SSRunMenu run;
+  if (!ReadRunMenu(options, run)) {
     LogError(kErrorName);
     return false;
   }
-  return WriteSSFile(source, folder, useDate, storeID, options, fileName);
+  return WriteSSFile(run, folder, useDate, storeID, options, fileName);
 }
 
 SSExportResult RunSSExport(const QString& ftpRoot, const QDate& useDate, const QStringList& stores,
@@ -190,15 +206,15 @@ SSExportResult RunSSExport(const QString& ftpRoot, const QDate& useDate, const Q
 
   say(QStringLiteral("開始轉出檔案,請稍待..."));
   ClearMiscMenu();
-  SSMenuSource source;
-  const bool sourceRead = ReadSource(options, source);
+  SSRunMenu run;
+  const bool sourceRead = ReadRunMenu(options, run);
   if (!sourceRead) LogError(kErrorName);
 
   for (const QString& storeID : stores) {
     say(QStringLiteral("開始轉出") + storeID + QStringLiteral("的MENU"));
     QString fileName = SSFileName(useDate, storeID);
     const bool written =
-        sourceRead && WriteSSFile(source, result.folder, useDate, storeID, options, fileName);
+        sourceRead && WriteSSFile(run, result.folder, useDate, storeID, options, fileName);
     LogStoreResult(written, fileName);
     (written ? result.written : result.failed) << fileName;
   }

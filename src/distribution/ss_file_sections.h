@@ -1,23 +1,47 @@
 #pragma once
-// The sections of an SS file that the export composes row by row from one store's menu (the
-// store's overrides already applied): section line, exact column line and value lines.
+// The sections of an SS file that the export composes from the head-office menu and one
+// store's overrides: section line, exact column line and value lines. Each head-office row's
+// value line is composed once per export run (SSComposedLines); a store's file copies those
+// lines and composes afresh only the rows its overrides change.
+#include <QString>
 #include <QStringList>
 #include <vector>
 
-#include "db/recordset.h"
+#include "distribution/ss_file_builder.h"
+#include "distribution/ss_menu_source.h"
 #include "store/material_override_rules.h"
 #include "store/override_rules.h"
 
-// "TABLECSV_MENUTYPE", its column line and one line per category.
-void AppendMenuTypeSection(const std::vector<HQCategory>& categories, QStringList& out);
-// "TABLECSV_MENUITEM", its column line (with ", AvailQty " when withAvailQty) and one line per
-// item; written also without items.
-void AppendMenuItemSection(const std::vector<HQItem>& items, bool withAvailQty, QStringList& out);
-// "TABLECSV_MENUNOTE" through SaveDDTable with the columns the database reported; nothing when
-// there are no notes.
-void AppendMenuNoteSection(const std::vector<HQNote>& notes, const QStringList& columns,
-                           const std::vector<FieldKind>& kinds, QStringList& out);
+// The value line of one row of each section.
+QString MenuTypeLine(const HQCategory& category);
+// With withAvailQty the available quantity is the last value; an empty one is written '0'
+// (the stores' AvailQty column is numeric).
+QString MenuItemLine(const HQItem& item, bool withAvailQty);
+QString MatListLine(const HQMaterial& material);
+QString MatUsageLine(const HQUsage& usage);
+
+// The value lines of every head-office row read for an export run, in the source's order.
+struct SSComposedLines {
+  bool withAvailQty = false;
+  std::vector<SSLine> categories;
+  std::vector<SSLine> items;
+  std::vector<SSLine> notes;
+  QString noteColumnLine;  // the note columns as the database reported them
+  std::vector<SSLine> materials;
+  std::vector<SSLine> usage;
+};
+SSComposedLines ComposeSSLines(const SSMenuSource& source, bool withAvailQty);
+
+// "TABLECSV_MENUTYPE", its column line and one line per category the store sells.
+void AppendMenuTypeSection(const SSComposedLines& lines, const StoreMenuSelection& menu, SSFileBuilder& out);
+// "TABLECSV_MENUITEM", its column line (with ", AvailQty " when the lines were composed with
+// available quantities) and one line per item; written also without items.
+void AppendMenuItemSection(const SSComposedLines& lines, const StoreMenuSelection& menu, SSFileBuilder& out);
+// "TABLECSV_MENUNOTE", the note column line and the store's notes; nothing when the store has
+// no notes.
+void AppendMenuNoteSection(const SSComposedLines& lines, const StoreMenuSelection& menu,
+                           SSFileBuilder& out);
 // "TABLECSV_MATLIST", its column line and one line per material sent.
-void AppendMatListSection(const std::vector<HQMaterial>& materials, QStringList& out);
+void AppendMatListSection(const SSComposedLines& lines, const std::vector<StoreRow<HQMaterial>>& materials, SSFileBuilder& out);
 // "TABLECSV_MATUSAGE", its column line and one line per usage row.
-void AppendMatUsageSection(const std::vector<HQUsage>& usage, QStringList& out);
+void AppendMatUsageSection(const SSComposedLines& lines, const std::vector<StoreRow<HQUsage>>& usage, SSFileBuilder& out);

@@ -60,12 +60,42 @@ bool ApplyUsageOverride(HQUsage& usage, const StoreMaterialOverrides& overrides)
   return true;
 }
 
+std::vector<StoreRow<HQMaterial>> SelectStoreMaterials(const std::vector<HQMaterial>& materials,
+                                                       const StoreMaterialOverrides& overrides) {
+  std::vector<StoreRow<HQMaterial>> sent;
+  sent.reserve(materials.size());
+  for (std::size_t i = 0; i < materials.size(); ++i) {
+    const MatListSSOverride* row = overrides.ListRow(materials[i].MatName);
+    if (!row) {
+      sent.push_back({i, std::nullopt});
+      continue;
+    }
+    HQMaterial changed = materials[i];
+    if (ApplyMaterialOverride(changed, overrides)) sent.push_back({i, std::move(changed)});
+  }
+  return sent;
+}
+
+std::vector<StoreRow<HQUsage>> SelectStoreUsage(const std::vector<HQUsage>& usage,
+                                                const StoreMaterialOverrides& overrides) {
+  std::vector<StoreRow<HQUsage>> result;
+  result.reserve(usage.size());
+  for (std::size_t i = 0; i < usage.size(); ++i) {
+    StoreRow<HQUsage> row{i, std::nullopt};
+    if (overrides.hasUsageRows() && overrides.UsageRow(usage[i].MatName, usage[i].ItemName)) {
+      row.changed = usage[i];
+      ApplyUsageOverride(*row.changed, overrides);
+    }
+    result.push_back(std::move(row));
+  }
+  return result;
+}
+
 std::vector<HQMaterial> ApplyStoreMaterials(const std::vector<HQMaterial>& materials,
                                             const StoreMaterialOverrides& overrides) {
   std::vector<HQMaterial> sent;
-  for (HQMaterial material : materials) {
-    if (ApplyMaterialOverride(material, overrides)) sent.push_back(material);
-  }
+  for (const StoreRow<HQMaterial>& row : SelectStoreMaterials(materials, overrides))
+    sent.push_back(row.changed ? *row.changed : materials[row.index]);
   return sent;
 }
 
@@ -73,9 +103,7 @@ std::vector<HQUsage> ApplyStoreUsage(const std::vector<HQUsage>& usage,
                                      const StoreMaterialOverrides& overrides) {
   std::vector<HQUsage> result;
   result.reserve(usage.size());
-  for (HQUsage row : usage) {
-    ApplyUsageOverride(row, overrides);
-    result.push_back(row);
-  }
+  for (const StoreRow<HQUsage>& row : SelectStoreUsage(usage, overrides))
+    result.push_back(row.changed ? *row.changed : usage[row.index]);
   return result;
 }

@@ -13,6 +13,8 @@
 #include <QString>
 #include <vector>
 
+#include "store/override_rules.h"
+
 // A head-office material as the store menu export reads it (MATLIST).
 struct HQMaterial {
   QString MatNo, MatType, MatName, MatUnit, MatPrice, Remark;
@@ -46,6 +48,7 @@ class StoreMaterialOverrides {
 
   const MatListSSOverride* ListRow(const QString& matName) const;
   const MatSSOverride* UsageRow(const QString& matName, const QString& itemName) const;
+  bool hasUsageRows() const { return !usage_.isEmpty(); }
 
  private:
   QHash<QString, MatListSSOverride> list_;
@@ -61,6 +64,16 @@ bool ApplyMaterialOverride(HQMaterial& material, const StoreMaterialOverrides& o
 // or non-numeric gives 0) and Remark are the row's. ItemName never changes. True when a
 // substitute was applied.
 bool ApplyUsageOverride(HQUsage& usage, const StoreMaterialOverrides& overrides);
+
+// The store's material list as positions in materials: the materials sent to it, in order,
+// with the ones its overrides change. ApplyStoreMaterials is built on it.
+std::vector<StoreRow<HQMaterial>> SelectStoreMaterials(const std::vector<HQMaterial>& materials,
+                                                       const StoreMaterialOverrides& overrides);
+
+// The store's usage rows as positions in usage: every row, in order, with the ones a
+// substitute changes. ApplyStoreUsage is built on it.
+std::vector<StoreRow<HQUsage>> SelectStoreUsage(const std::vector<HQUsage>& usage,
+                                                const StoreMaterialOverrides& overrides);
 
 // The store's material list: the materials sent to it, overrides applied, in the given order.
 std::vector<HQMaterial> ApplyStoreMaterials(const std::vector<HQMaterial>& materials,

@@ -81,47 +81,89 @@ bool ApplyItemOverride(HQItem& item, const StoreMenuOverrides& overrides) {
   return true;
 }
 
-StoreMenu ApplyStoreMenu(const std::vector<HQCategory>& categories,
-                         const std::vector<HQItem>& items, const std::vector<HQNote>& notes,
-                         const std::vector<MenuSSRow>& rows) {
+StoreMenuSelection SelectStoreMenu(const std::vector<HQCategory>& categories,
+                                   const std::vector<HQItem>& items,
+                                   const std::vector<HQNote>& notes,
+                                   const std::vector<MenuSSRow>& rows) {
   const StoreMenuOverrides overrides(rows);
-  StoreMenu menu;
+  StoreMenuSelection menu;
   QSet<QString> excluded;
-  for (HQCategory category : categories) {
-    if (!ApplyCategoryOverride(category, overrides)) {
+  for (std::size_t i = 0; i < categories.size(); ++i) {
+    const HQCategory& category = categories[i];
+    const MenuSSRow* row = overrides.CategoryRow(category.TypeNo);
+    if (row && IsNoSale(*row)) {
       menu.excludedTypeNos << category.TypeNo.trimmed();
       excluded.insert(TypeKey(category.TypeNo));
       continue;
     }
-    menu.categories.push_back(category);
+    StoreRow<HQCategory> kept{i, std::nullopt};
+    if (row) {
+      kept.changed = category;
+      ApplyCategoryOverride(*kept.changed, overrides);
+    }
+    menu.categories.push_back(std::move(kept));
   }
 
+  // Items come in TypeNo order: the facts of a category number are worked out once per run of
+  // equal TypeNo texts.
+  QString typeNo, typeKey;
+  bool side = false, setCategory = false, typeExcluded = false;
   QSet<QString> setItems;
-  for (HQItem item : items) {
-    if (excluded.contains(TypeKey(item.TypeNo))) continue;
-    const bool side = IsSideItemTypeNo(item.TypeNo);
-    const QString skipLine = QStringLiteral("S1:") + item.Remark + QStringLiteral("=>") +
-                             item.TypeNo + QStringLiteral("/") + item.ItemName;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const HQItem& item = items[i];
+    if (i == 0 || item.TypeNo != typeNo) {
+      typeNo = item.TypeNo;
+      typeKey = TypeKey(typeNo);
+      typeExcluded = excluded.contains(typeKey);
+      side = IsSideItemTypeNo(typeNo);
+      setCategory = Val(typeNo) < MenuVocab::kSideItemTypeAbove;
+    }
+    if (typeExcluded) continue;
+    const auto skipLine = [&item] {
+      return QStringLiteral("S1:") + item.Remark + QStringLiteral("=>") + item.TypeNo +
+             QStringLiteral("/") + item.ItemName;
+    };
     // The set-item list holds names as written; the remark is compared exactly.
     if (side && !menu.setItemNames.isEmpty() && !setItems.contains(item.Remark)) {
-      menu.sideItemLog << skipLine;
+      menu.sideItemLog << skipLine();
       continue;
     }
-    if (!ApplyItemOverride(item, overrides)) {
-      if (side) menu.sideItemLog << skipLine;
+    const MenuSSRow* row = overrides.ItemRow(item);
+    if (row && IsNoSale(*row)) {
+      if (side) menu.sideItemLog << skipLine();
       continue;
     }
-    if (Val(item.TypeNo) < MenuVocab::kSideItemTypeAbove &&
-        MenuVocab::IsSetItemType(item.ItemType)) {
+    if (setCategory && MenuVocab::IsSetItemType(item.ItemType)) {
       menu.setItemNames << item.ItemName;
       setItems.insert(item.ItemName);
     }
-    menu.items.push_back(item);
+    StoreRow<HQItem> kept{i, std::nullopt};
+    if (row) {
+      kept.changed = item;
+      ApplyItemRow(*kept.changed, *row);
+    }
+    menu.items.push_back(std::move(kept));
   }
 
-  for (const HQNote& note : notes) {
-    if (!excluded.contains(TypeKey(note.TypeNo))) menu.notes.push_back(note);
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    if (excluded.isEmpty() || !excluded.contains(TypeKey(notes[i].TypeNo))) menu.notes.push_back(i);
   }
+  return menu;
+}
+
+StoreMenu ApplyStoreMenu(const std::vector<HQCategory>& categories,
+                         const std::vector<HQItem>& items, const std::vector<HQNote>& notes,
+                         const std::vector<MenuSSRow>& rows) {
+  StoreMenuSelection selection = SelectStoreMenu(categories, items, notes, rows);
+  StoreMenu menu;
+  for (const StoreRow<HQCategory>& row : selection.categories)
+    menu.categories.push_back(row.changed ? *row.changed : categories[row.index]);
+  for (const StoreRow<HQItem>& row : selection.items)
+    menu.items.push_back(row.changed ? *row.changed : items[row.index]);
+  for (std::size_t i : selection.notes) menu.notes.push_back(notes[i]);
+  menu.excludedTypeNos = selection.excludedTypeNos;
+  menu.setItemNames = selection.setItemNames;
+  menu.sideItemLog = selection.sideItemLog;
   return menu;
 }
 

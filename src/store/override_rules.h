@@ -16,6 +16,8 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "db/record_writers.h"
@@ -89,6 +91,32 @@ struct StoreMenu {
   QStringList setItemNames;            // set items (S1, SN, MM, SP below 10000) kept, in order
   QStringList sideItemLog;             // "S1:" run-log lines of the side items left out
 };
+
+// A row of one store's file taken from a head-office row: where the head-office row stands in
+// its list and, when a store override changed it, the changed row.
+template <class Row>
+struct StoreRow {
+  std::size_t index = 0;
+  std::optional<Row> changed;
+};
+
+// One store's menu as positions in the head-office lists: the rows the store gets, in order,
+// with the ones its overrides change. Lets an export over many stores compose each unchanged
+// head-office row once.
+struct StoreMenuSelection {
+  std::vector<StoreRow<HQCategory>> categories;
+  std::vector<StoreRow<HQItem>> items;
+  std::vector<std::size_t> notes;
+  QStringList excludedTypeNos;
+  QStringList setItemNames;
+  QStringList sideItemLog;
+};
+
+// Selects one store's menu by the rules of ApplyStoreMenu (below), which is built on it.
+StoreMenuSelection SelectStoreMenu(const std::vector<HQCategory>& categories,
+                                   const std::vector<HQItem>& items,
+                                   const std::vector<HQNote>& notes,
+                                   const std::vector<MenuSSRow>& rows);
 
 // Builds one store's menu. categories in TypeNo order, items in TypeNo, ItemNo order (so every
 // set item comes before the side items), notes in TypeNo, ListNo order; rows are the store's

@@ -122,7 +122,8 @@ TEST_P(SSExport, AvailableQuantityFollowsTheCheckBoxOrTheProductionProfile) {
     if (c.expected) {
       EXPECT_EQ(items[1], columns + ", AvailQty ");
       EXPECT_EQ(items[2], "1,1,'牛肉麵','B001','N',130,0,185,'B','N','b2.jpg','r1','11-14','X','5'");
-      EXPECT_EQ(items[3], "1,7,'陽春麵','Y007','N',65,75,85,'K','N','','','','',''");
+      // No quantity (NULL) is written '0': the stores' AvailQty column is numeric.
+      EXPECT_EQ(items[3], "1,7,'陽春麵','Y007','N',65,75,85,'K','N','','','','','0'");
     } else {
       EXPECT_EQ(items[1], columns);
       EXPECT_EQ(items[2], "1,1,'牛肉麵','B001','N',130,0,185,'B','N','b2.jpg','r1','11-14','X'");
