@@ -1,23 +1,17 @@
 // fmSpecialItem: the window, ShowForm and the loading of the grid.
 #include "store/fm_special_item.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-#include "common/err.h"
 #include "common/errlog.h"
 #include "common/flexgrid.h"
 #include "common/logs.h"
-#include "common/prompts.h"
 #include "common/quote.h"
 #include "common/status_line.h"
-#include "common/window_helpers.h"
 #include "db/adodb.h"
 #include "db/connection.h"
 #include "dialogs/dialog_errors.h"
-#include "dialogs/picker_modal.h"
 #include "store/special_override_grid.h"
 #include "store/store_list.h"
 
@@ -30,75 +24,37 @@ constexpr int kHeightTwips = 7200;
 // Categories above this number take the captions "價格" and "原價" and no third price.
 constexpr double kPlainPriceTypeNo = 1000;
 
-QPushButton* Button(QWidget* parent, QHBoxLayout* bar, const char* name, const QString& caption) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(QLatin1String(name));
-  b->setAutoDefault(false);
-  bar->addWidget(b);
-  return b;
-}
-
-QLabel* ValueLabel(QWidget* parent, QHBoxLayout* line, const QString& caption, const char* name) {
-  line->addWidget(new QLabel(caption, parent));
-  auto* label = new QLabel(parent);
-  label->setObjectName(QLatin1String(name));
-  line->addWidget(label, 1);
-  return label;
-}
-
 }  // namespace
 
-fmSpecialItem::fmSpecialItem(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("fmSpecialItem"));
-  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-  setWindowTitle(QStringLiteral("分店MENU單品設定"));
+fmSpecialItem::fmSpecialItem(QWidget* parent)
+    : SpecialWindow(parent, "fmSpecialItem", QStringLiteral("分店MENU單品設定"), kWidthTwips,
+                    kHeightTwips) {
   setModal(true);
-
-  auto* box = new QVBoxLayout(this);
-  auto* head = new QHBoxLayout;
-  lblTypeName = ValueLabel(this, head, QStringLiteral("MENU類別:"), "lblTypeName");
-  lblItemName = ValueLabel(this, head, QStringLiteral("單品名稱:"), "lblItemName");
-  box->addLayout(head);
-
-  fgList = new FlexGrid(this);
-  fgList->setObjectName(QStringLiteral("fgList"));
-  fgList->setEditable(true);
-  box->addWidget(fgList, 1);
-
-  auto* bar = new QHBoxLayout;
-  cmdNoSale = Button(this, bar, "cmdNoSale", QStringLiteral("全不出售"));
-  cmdSetColor = Button(this, bar, "cmdSetColor", QStringLiteral("設定顏色"));
-  cmdCopy = Button(this, bar, "cmdCopy", QStringLiteral("往下複製"));
-  cmdDeleteItem = Button(this, bar, "cmdDeleteItem", QStringLiteral("刪除設定"));
-  cmdDeleteALL = Button(this, bar, "cmdDeleteALL", QStringLiteral("全部刪除"));
-  bar->addStretch(1);
-  cmdOK = Button(this, bar, "cmdOK", QStringLiteral("確定"));
-  cmdExit = Button(this, bar, "cmdExit", QStringLiteral("&Z結束"));
-  box->addLayout(bar);
-
-  elaMsg = new StatusLine(this);
-  elaMsg->setObjectName(QStringLiteral("elaMsg"));
-  box->addWidget(elaMsg);
+  lblTypeName = AddHeading(QStringLiteral("MENU類別:"), "lblTypeName");
+  lblItemName = AddHeading(QStringLiteral("單品名稱:"), "lblItemName");
+  cmdNoSale = AddButton("cmdNoSale", QStringLiteral("全不出售"));
+  cmdSetColor = AddButton("cmdSetColor", QStringLiteral("設定顏色"));
+  cmdCopy = AddButton("cmdCopy", QStringLiteral("往下複製"));
+  cmdDeleteItem = AddButton("cmdDeleteItem", QStringLiteral("刪除設定"));
+  cmdDeleteALL = AddButton("cmdDeleteALL", QStringLiteral("全部刪除"));
+  AddOKExit();
+  SetRefusedCols({colNoSale});
+  SetColourCol(colImgFile);
 
   connect(fgList, &FlexGrid::cellClicked, this, &fmSpecialItem::fgList_Click);
-  connect(fgList, &FlexGrid::beforeEdit, this, &fmSpecialItem::fgList_BeforeEdit);
   connect(fgList, &FlexGrid::validateEdit, this, &fmSpecialItem::fgList_ValidateEdit);
-  connect(fgList, &FlexGrid::afterEdit, this, &fmSpecialItem::fgList_AfterEdit);
   connect(cmdNoSale, &QPushButton::clicked, this, &fmSpecialItem::cmdNoSale_Click);
   connect(cmdSetColor, &QPushButton::clicked, this, &fmSpecialItem::cmdSetColor_Click);
   connect(cmdDeleteItem, &QPushButton::clicked, this, &fmSpecialItem::cmdDeleteItem_Click);
   connect(cmdDeleteALL, &QPushButton::clicked, this, &fmSpecialItem::cmdDeleteALL_Click);
   connect(cmdCopy, &QPushButton::clicked, this, &fmSpecialItem::cmdCopy_Click);
   connect(cmdOK, &QPushButton::clicked, this, &fmSpecialItem::cmdOK_Click);
-  connect(cmdExit, &QPushButton::clicked, this, &fmSpecialItem::cmdExit_Click);
-
-  resize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
 }
 
 bool fmSpecialItem::ShowForm(const QString& pvStoreList, const QString& pvTypeNo,
                              const QString& pvTypeName, const QString& pvItemName,
                              const QString& pvS1TypeNo) {
-  return RunLogged(QStringLiteral("fmSpecialItem_ShowForm"), false, [&] {
+  return RunLogged(Routine("ShowForm"), false, [&] {
     result_ = false;
     stores_ = SplitStoreList(pvStoreList);
     typeNo_ = pvTypeNo;
@@ -111,12 +67,10 @@ bool fmSpecialItem::ShowForm(const QString& pvStoreList, const QString& pvTypeNo
     lblItemName->setText(pvItemName);
     // A grid that did not load completely is not shown: 確定 would write its blank rows.
     if (!InitForm()) {
-      LogError(QStringLiteral("fmSpecialItem_InitForm"));
+      LogError(Routine("InitForm"));
       return false;
     }
-    CenterForm(this);
-    RunPickerModal(this);
-    return result_;
+    return RunModal();
   });
 }
 
@@ -147,19 +101,14 @@ bool fmSpecialItem::InitForm() {
   ResetNoSaleButton(cmdNoSale, {QStringLiteral("全不出售"), QStringLiteral("全出售")});
   elaMsg->clear();
 
-  fgList->setFixedRows(1);
-  fgList->setRows(1);
-  fgList->setFormatString(QStringLiteral(
-      "<分店|^不出售|>項次|>價格1|>價格2|>價格3|<送廚別|<可售時間|<控制碼|<顏色|<備註|<店內代碼|>RNO"));
-  fgList->setFixedCols(1);
-  for (int c = 0; c < fgList->cols(); ++c) fgList->setHeaderAlignment(c, Qt::AlignCenter);
-  fgList->setColHidden(colRNo, true);
+  SetUpStoreGrid(
+      fgList,
+      QStringLiteral(
+          "<分店|^不出售|>項次|>價格1|>價格2|>價格3|<送廚別|<可售時間|<控制碼|<顏色|<備註|<店內代碼|>RNO"),
+      colRNo);
 
-  Connection* conn = HQConnection();
-  if (!conn) {
-    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
-    return false;
-  }
+  Connection* conn = OpenHQConnection();
+  if (!conn) return false;
   if (!SetPriceHeaders()) return false;
 
   const QString typeNo = SqlNumber(typeNo_);
@@ -225,10 +174,6 @@ bool fmSpecialItem::InitForm() {
   fgList->autoSizeAll();
   return true;
 }
-
-void fmSpecialItem::cmdExit_Click() { reject(); }
-
-void fmSpecialItem::reject() { QDialog::reject(); }
 
 bool OpenSpecialItem(const QString& typeNo, const QString& typeName, const QString& itemName,
                      const QString& s1TypeNo, QWidget* parent) {

@@ -3,16 +3,15 @@
 // name) of one menu item, one grid row per store below the fixed rows (header, "共同" with the
 // head-office item). Edits live in the grid until 確定 writes every store row; 刪除設定 and
 // 全部刪除 delete at once. Shown modally through RunPickerModal; the window may be reused.
-#include <QDialog>
 #include <QString>
 #include <QStringList>
 
-class FlexGrid;
+#include "store/special_window.h"
+
 class QLabel;
 class QPushButton;
-class StatusLine;
 
-class fmSpecialItem : public QDialog {
+class fmSpecialItem : public SpecialWindow {
   Q_OBJECT
  public:
   explicit fmSpecialItem(QWidget* parent = nullptr);
@@ -42,21 +41,16 @@ class fmSpecialItem : public QDialog {
     colRNo = 12,
   };
 
-  // Handlers.
+  // Handlers (fgList_BeforeEdit, fgList_AfterEdit and cmdExit_Click come with the window).
   void fgList_Click(int row, int col);
-  void fgList_BeforeEdit(int row, int col, bool& cancel);
   void fgList_ValidateEdit(int row, int col, bool& cancel);
-  void fgList_AfterEdit(int row, int col);
   void cmdNoSale_Click();
   void cmdSetColor_Click();
   void cmdDeleteItem_Click();
   void cmdDeleteALL_Click();
   void cmdCopy_Click();
   void cmdOK_Click();
-  void cmdExit_Click();
-  void reject() override;  // the close box and Esc: as 結束
 
-  FlexGrid* fgList;
   QLabel* lblTypeName;
   QLabel* lblItemName;
   QPushButton* cmdNoSale;
@@ -64,9 +58,6 @@ class fmSpecialItem : public QDialog {
   QPushButton* cmdDeleteItem;
   QPushButton* cmdDeleteALL;
   QPushButton* cmdCopy;
-  QPushButton* cmdOK;
-  QPushButton* cmdExit;
-  StatusLine* elaMsg;
 
  private:
   // Fills the grid; false after a failed query (the error is in Err()).
@@ -78,7 +69,6 @@ class fmSpecialItem : public QDialog {
   QString typeNo_;
   QString s1TypeNo_;
   QString itemName_;
-  bool result_ = false;
 };
 
 // Opens the item override window for every store of the store list (StoreListText()); the

@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "common/busy_guard.h"
 #include "common/errlog.h"
 #include "common/flexgrid.h"
 #include "common/logs.h"
@@ -25,35 +24,23 @@ bool IsPriceCol(int col) {
 }  // namespace
 
 void fmSpecialItem::fgList_Click(int row, int col) {
-  RunLoggedVoid(QStringLiteral("fmSpecialItem_fgList_Click"), [&] {
+  RunLoggedVoid(Routine("fgList_Click"), [&] {
     if (!IsStoreRow(fgList, row) || col != colNoSale) return;
     const bool noSale = !ToggleNoSale(fgList, row).isEmpty();
     WriteLog(itemName_ + (noSale ? QStringLiteral("=>設定不出售") : QStringLiteral("=>設定出售")));
   });
 }
 
-void fmSpecialItem::fgList_BeforeEdit(int, int col, bool& cancel) {
-  if (col != colNoSale) return;
-  cancel = true;
-  DispElaMsg(elaMsg, QStringLiteral("此欄位不可編輯"));
-}
-
 void fmSpecialItem::fgList_ValidateEdit(int, int col, bool& cancel) {
-  RunLoggedVoid(QStringLiteral("fmSpecialItem_fgList_ValidateEdit"), [&] {
+  RunLoggedVoid(Routine("fgList_ValidateEdit"), [&] {
     if (!IsPriceCol(col) || IsPriceNumber(fgList->editText())) return;
     cancel = true;
     DispElaMsg(elaMsg, QStringLiteral("單價欄位必需為數字"));
   });
 }
 
-void fmSpecialItem::fgList_AfterEdit(int row, int col) {
-  RunLoggedVoid(QStringLiteral("fmSpecialItem_fgList_AfterEdit"), [&] {
-    if (col == colImgFile) PaintColourCell(fgList, row, col);
-  });
-}
-
 void fmSpecialItem::cmdNoSale_Click() {
-  RunLoggedVoid(QStringLiteral("fmSpecialItem_cmdNoSale_Click"), [&] {
+  RunLoggedVoid(Routine("cmdNoSale_Click"), [&] {
     const QString before = cmdNoSale->text();
     ClickNoSaleButton(cmdNoSale, fgList, kCaptions);
     WriteLog(itemName_ + QStringLiteral("設定=>") + before);
@@ -61,26 +48,26 @@ void fmSpecialItem::cmdNoSale_Click() {
 }
 
 void fmSpecialItem::cmdSetColor_Click() {
-  RunLoggedVoid(QStringLiteral("fmSpecialItem_cmdSetColor_Click"),
+  RunLoggedVoid(Routine("cmdSetColor_Click"),
                 [&] { ChooseColour(fgList, colImgFile); });
 }
 
 void fmSpecialItem::cmdDeleteItem_Click() {
-  RunLoggedVoid(QStringLiteral("fmSpecialItem_cmdDeleteItem_Click"), [&] {
+  RunLoggedVoid(Routine("cmdDeleteItem_Click"), [&] {
     if (!DeleteCurrentSetting(fgList, colRNo))
-      LogError(QStringLiteral("fmSpecialItem_cmdDeleteItem_Click"));
+      LogError(Routine("cmdDeleteItem_Click"));
   });
 }
 
 void fmSpecialItem::cmdDeleteALL_Click() {
-  RunLoggedVoid(QStringLiteral("fmSpecialItem_cmdDeleteALL_Click"), [&] {
+  RunLoggedVoid(Routine("cmdDeleteALL_Click"), [&] {
     if (fgList->rows() < kFirstStoreRow + 1) return;
     if (!SureMsg(QStringLiteral("確定要刪除全部的設定嗎?"))) return;
     // Each deleted row leaves the grid at once, so that after a failure the grid still lists
     // exactly the rows that remain.
     while (fgList->rows() > kFirstStoreRow) {
       if (!DeleteOverrideRow(fgList, kFirstStoreRow, colRNo)) {
-        LogError(QStringLiteral("fmSpecialItem_cmdDeleteALL_Click"));
+        LogError(Routine("cmdDeleteALL_Click"));
         return;
       }
       fgList->removeItem(kFirstStoreRow);
@@ -91,7 +78,7 @@ void fmSpecialItem::cmdDeleteALL_Click() {
 
 void fmSpecialItem::cmdCopy_Click() {
   // Every visible column from 1 on; the record number is never copied.
-  RunLoggedVoid(QStringLiteral("fmSpecialItem_cmdCopy_Click"),
+  RunLoggedVoid(Routine("cmdCopy_Click"),
                 [&] { CopyCellDown(fgList, colNoSale, colOpt1); });
 }
 
@@ -113,17 +100,8 @@ void fmSpecialItem::SaveRow(int r) {
   row.Remark = cell(colRemark);
   row.Opt1 = cell(colOpt1);
 
-  const QString rno = LeadingNumberText(cell(colRNo));
-  const bool update = Val(rno) > 0;
-  bool ok;
-  if (update) {
-    row.RNo = rno;
-    ok = UPD_MENUSS(row);
-  } else {
-    ok = ADD_MENUSS(row);
-    if (ok) fgList->setTextMatrix(r, colRNo, row.RNo);
-  }
-  if (!ok)
+  bool update = false;
+  if (!WriteOverrideRow(fgList, r, colRNo, row, update))
     LogSaveFailure((update ? QStringLiteral("單品更新失敗，店代號：")
                            : QStringLiteral("單品新增失敗，店代號：")) +
                    row.StoreID + QStringLiteral(" 類別：") + typeNo_ + QStringLiteral("--") +
@@ -131,18 +109,11 @@ void fmSpecialItem::SaveRow(int r) {
 }
 
 void fmSpecialItem::cmdOK_Click() {
-  RunLoggedVoid(QStringLiteral("fmSpecialItem_cmdOK_Click"), [&] {
-    DispElaMsg(elaMsg, QStringLiteral("開始更新..."));
-    {
-      BusyGuard busy(this);
-      for (int r = kFirstStoreRow; r < fgList->rows(); ++r) {
-        SaveRow(r);
-        QApplication::processEvents();
-      }
-    }
-    DispElaMsg(elaMsg, QStringLiteral("設定完成"));
-    WriteLog(QStringLiteral("單品設定完成: ") + itemName_);
-    result_ = true;
-    accept();
+  RunLoggedVoid(Routine("cmdOK_Click"), [&] {
+    const bool saved = SaveAndClose([&] {
+      SaveStoreRows(this, fgList, [&](int r) { SaveRow(r); });
+      return true;
+    });
+    if (saved) WriteLog(QStringLiteral("單品設定完成: ") + itemName_);
   });
 }

@@ -1,21 +1,16 @@
 // fmSpecialMat: the window, ShowForm and the grid load.
 #include "store/fm_special_mat.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-#include "common/err.h"
 #include "common/errlog.h"
 #include "common/flexgrid.h"
 #include "common/quote.h"
 #include "common/status_line.h"
-#include "common/window_helpers.h"
-#include "db/adodb.h"
 #include "db/connection.h"
 #include "dialogs/dialog_errors.h"
-#include "dialogs/picker_modal.h"
+#include "store/special_override_grid.h"
 
 namespace {
 constexpr int kWidthTwips = 10800;
@@ -28,64 +23,28 @@ constexpr int kQtyWidth = 900;
 
 // Runs a query on the head-office connection; a closed set (Err() set) when there is none.
 RecordSet HQQuery(const QString& sql) {
-  Connection* c = HQConnection();
-  if (!c || !c->isOpen()) {
-    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
-    return {};
-  }
-  return c->query(sql);
+  Connection* c = SpecialGrid::OpenHQConnection();
+  return c ? c->query(sql) : RecordSet();
 }
 }  // namespace
 
-fmSpecialMat::fmSpecialMat(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("fmSpecialMat"));
-  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-  setWindowTitle(QStringLiteral("分店用料特殊設定"));
+fmSpecialMat::fmSpecialMat(QWidget* parent)
+    : SpecialWindow(parent, "fmSpecialMat", QStringLiteral("分店用料特殊設定"), kWidthTwips,
+                    kHeightTwips) {
+  lblItemName = AddHeading(QStringLiteral("MENU品項:"), "lblItemName");
+  cmdDeleteItem = AddButton("cmdDeleteItem", QStringLiteral("清除設定"));
+  AddOKExit();
+  SetRefusedCols({ColStore, ColMat, ColStkNo, ColRNo});
+  SetColourCol(ColRemark);
 
-  auto* box = new QVBoxLayout(this);
-  auto* head = new QHBoxLayout;
-  head->addWidget(new QLabel(QStringLiteral("MENU品項:"), this));
-  lblItemName = new QLabel(this);
-  lblItemName->setObjectName(QStringLiteral("lblItemName"));
-  head->addWidget(lblItemName, 1);
-  box->addLayout(head);
-
-  fgList = new FlexGrid(this);
-  fgList->setObjectName(QStringLiteral("fgList"));
-  fgList->setEditable(true);
-  box->addWidget(fgList, 1);
-
-  auto* bar = new QHBoxLayout;
-  cmdDeleteItem = new QPushButton(QStringLiteral("清除設定"), this);
-  cmdDeleteItem->setObjectName(QStringLiteral("cmdDeleteItem"));
-  cmdOK = new QPushButton(QStringLiteral("確定"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdExit = new QPushButton(QStringLiteral("&Z結束"), this);
-  cmdExit->setObjectName(QStringLiteral("cmdExit"));
-  bar->addWidget(cmdDeleteItem);
-  bar->addStretch(1);
-  for (QPushButton* b : {cmdDeleteItem, cmdOK, cmdExit}) b->setAutoDefault(false);
-  bar->addWidget(cmdOK);
-  bar->addWidget(cmdExit);
-  box->addLayout(bar);
-
-  elaMsg = new StatusLine(this);
-  elaMsg->setObjectName(QStringLiteral("elaMsg"));
-  box->addWidget(elaMsg);
-
-  connect(fgList, &FlexGrid::beforeEdit, this, &fmSpecialMat::fgList_BeforeEdit);
   connect(fgList, &FlexGrid::validateEdit, this, &fmSpecialMat::fgList_ValidateEdit);
-  connect(fgList, &FlexGrid::afterEdit, this, &fmSpecialMat::fgList_AfterEdit);
   connect(cmdDeleteItem, &QPushButton::clicked, this, &fmSpecialMat::cmdDeleteItem_Click);
   connect(cmdOK, &QPushButton::clicked, this, &fmSpecialMat::cmdOK_Click);
-  connect(cmdExit, &QPushButton::clicked, this, &fmSpecialMat::cmdExit_Click);
-
-  resize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
 }
 
 bool fmSpecialMat::ShowForm(const QString& pvStoreList, const QString& pvItemName,
                             const QString& pvMatName) {
-  return RunLogged(QStringLiteral("fmSpecialMat_ShowForm"), false, [&] {
+  return RunLogged(Routine("ShowForm"), false, [&] {
     result_ = false;
     storeList_ = pvStoreList;
     if (pvStoreList.isEmpty() || pvItemName.isEmpty() || pvMatName.isEmpty()) return false;
@@ -103,15 +62,13 @@ bool fmSpecialMat::ShowForm(const QString& pvStoreList, const QString& pvItemNam
     fgList->setColWidth(ColStkNo, kStkNoWidth);
     for (int c = ColQty1; c <= ColQty3; ++c) fgList->setColWidth(c, kQtyWidth);
 
-    CenterForm(this);
     fgList->setFocus();
-    RunPickerModal(this);
-    return result_;
+    return RunModal();
   });
 }
 
 bool fmSpecialMat::InitForm() {
-  const QString routine = QStringLiteral("fmSpecialMat_InitForm");
+  const QString routine = Routine("InitForm");
   const bool ok = RunLogged(routine, false, [&] {
     setupGrid();
     if (loadStores() && loadMaterialList()) return true;
@@ -148,7 +105,7 @@ void fmSpecialMat::setupGrid() {
 
 bool fmSpecialMat::loadStores() {
   fgList->setRedraw(false);
-  const QStringList stores = storeList_.split(QLatin1Char(','));
+  const QStringList stores = SpecialGrid::SplitStoreList(storeList_);
   bool ok = true;
   for (const QString& store : stores) {
     RecordSet rs = HQQuery(QStringLiteral("select * from MatSS") +

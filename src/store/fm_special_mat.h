@@ -4,16 +4,15 @@
 // standard one, with its stock number and the quantities of the item's price levels.
 // Grid changes are written by 確定, which replaces every MatSS row of the item and material.
 // The window stays alive between calls; every ShowForm reloads the grid.
-#include <QDialog>
 #include <QString>
 #include <QStringList>
 
-class FlexGrid;
+#include "store/special_window.h"
+
 class QLabel;
 class QPushButton;
-class StatusLine;
 
-class fmSpecialMat : public QDialog {
+class fmSpecialMat : public SpecialWindow {
   Q_OBJECT
  public:
   // Columns of fgList.
@@ -52,20 +51,13 @@ class fmSpecialMat : public QDialog {
   QString ItemName() const { return itemName_; }
   QString MatName() const { return matName_; }
 
-  // Handlers.
-  void fgList_BeforeEdit(int row, int col, bool& cancel);
+  // Handlers (fgList_BeforeEdit, fgList_AfterEdit and cmdExit_Click come with the window).
   void fgList_ValidateEdit(int row, int col, bool& cancel);
-  void fgList_AfterEdit(int row, int col);
   void cmdDeleteItem_Click();
   void cmdOK_Click();
-  void cmdExit_Click();
 
   QLabel* lblItemName;
-  FlexGrid* fgList;
   QPushButton* cmdDeleteItem;
-  QPushButton* cmdOK;
-  QPushButton* cmdExit;
-  StatusLine* elaMsg;
 
  private:
   void setupGrid();
@@ -81,5 +73,4 @@ class fmSpecialMat : public QDialog {
   QString storeList_;
   QString itemName_;
   QString matName_;
-  bool result_ = false;
 };

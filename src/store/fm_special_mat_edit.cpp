@@ -1,8 +1,8 @@
 // fmSpecialMat: editing the grid, choosing a substitute, 清除設定 and 結束.
 #include <QPushButton>
 
-#include "common/flexgrid.h"
 #include "common/errlog.h"
+#include "common/flexgrid.h"
 #include "common/logs.h"
 #include "common/prompts.h"
 #include "common/quote.h"
@@ -10,21 +10,13 @@
 #include "db/adodb.h"
 #include "db/connection.h"
 #include "db/recordset.h"
-#include "dialogs/colour_text.h"
 #include "dialogs/dialog_errors.h"
 #include "store/fm_special_mat.h"
+#include "store/special_override_grid.h"
 
 namespace {
-constexpr long kWhite = 0xFFFFFF;
 const QString kValidateEdit = QStringLiteral("fmSpecialMat_fgList_ValidateEdit");
 }  // namespace
-
-void fmSpecialMat::fgList_BeforeEdit(int /*row*/, int col, bool& cancel) {
-  if (col == ColStore || col == ColMat || col == ColStkNo || col == ColRNo) {
-    cancel = true;
-    DispElaMsg(elaMsg, QStringLiteral("此欄位不可編輯"));
-  }
-}
 
 void fmSpecialMat::fgList_ValidateEdit(int row, int col, bool& cancel) {
   if (col != ColSubMat) return;
@@ -37,7 +29,7 @@ void fmSpecialMat::fgList_ValidateEdit(int row, int col, bool& cancel) {
 bool fmSpecialMat::chooseSubstitute(int row, const QString& newText) {
   const QString old = fgList->textMatrix(row, ColSubMat);
   const QString standard = fgList->textMatrix(row, ColMat);
-  Connection* c = HQConnection();
+  Connection* c = SpecialGrid::OpenHQConnection();
   RecordSet rs;
   if (c) rs = c->query(QStringLiteral("select * from matlist where matname = ") + QuoteStr(newText));
   if (!rs.isOpen()) {
@@ -71,26 +63,11 @@ bool fmSpecialMat::chooseSubstitute(int row, const QString& newText) {
   return true;
 }
 
-void fmSpecialMat::fgList_AfterEdit(int row, int col) {
-  if (col != ColRemark) return;
-  RunLoggedVoid(QStringLiteral("fmSpecialMat_fgList_AfterEdit"), [&] {
-    const QString text = fgList->textMatrix(row, col);
-    long colour = kWhite;
-    if (text.startsWith(QStringLiteral("&H"))) {
-      const long value = ColourTextValue(text);
-      if (value >= 0) colour = value;
-    }
-    fgList->setCellBackColor(row, col, colour);
-  });
-}
-
 void fmSpecialMat::cmdDeleteItem_Click() {
-  RunLoggedVoid(QStringLiteral("fmSpecialMat_cmdDeleteItem_Click"), [&] {
+  RunLoggedVoid(Routine("cmdDeleteItem_Click"), [&] {
     const int row = fgList->row();
     if (!isStoreRow(row)) return;
     for (int c = ColSubMat; c <= ColQty3; ++c) fgList->setTextMatrix(row, c, QString());
     fgList->setFocus();
   });
 }
-
-void fmSpecialMat::cmdExit_Click() { reject(); }

@@ -11,6 +11,7 @@
 #include "db/connection.h"
 #include "db/record_writers.h"
 #include "dialogs/dialog_errors.h"
+#include "store/special_override_grid.h"
 #include "store/fm_special_mat.h"
 
 namespace {
@@ -19,22 +20,18 @@ const QString kCmdOK = QStringLiteral("fmSpecialMat_cmdOK_Click");
 
 void fmSpecialMat::cmdOK_Click() {
   RunLoggedVoid(kCmdOK, [&] {
-    DispElaMsg(elaMsg, QStringLiteral("開始更新..."));
-    if (!saveRows()) {
+    SaveAndClose([&] {
+      if (saveRows()) return true;
       DispElaMsg(elaMsg, QStringLiteral("存檔失敗，分店用料設定未變更"));
-      return;
-    }
-    DispElaMsg(elaMsg, QStringLiteral("設定完成"));
-    result_ = true;
-    accept();
+      return false;
+    });
   });
 }
 
 bool fmSpecialMat::saveRows() {
   BusyGuard busy(this);
-  Connection* c = HQConnection();
-  if (!c || !c->isOpen()) {
-    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
+  Connection* c = SpecialGrid::OpenHQConnection();
+  if (!c) {
     LogError(kCmdOK);
     return false;
   }

@@ -1,22 +1,15 @@
 #include "store/fm_special_type.h"
 
-#include <QApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-#include "common/busy_guard.h"
 #include "common/errlog.h"
 #include "common/flexgrid.h"
 #include "common/quote.h"
 #include "common/status_line.h"
-#include "common/window_helpers.h"
-#include "db/adodb.h"
 #include "db/connection.h"
 #include "db/record_writers.h"
 #include "dialogs/dialog_errors.h"
-#include "dialogs/picker_modal.h"
 #include "store/special_override_grid.h"
 #include "store/store_list.h"
 
@@ -28,65 +21,32 @@ const NoSaleCaptions kCaptions{QStringLiteral("不出售"), QStringLiteral("出�
 constexpr int kWidthTwips = 6600;
 constexpr int kHeightTwips = 6600;
 
-QPushButton* Button(QWidget* parent, QHBoxLayout* bar, const char* name, const QString& caption) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(QLatin1String(name));
-  b->setAutoDefault(false);
-  bar->addWidget(b);
-  return b;
-}
-
 }  // namespace
 
-fmSpecialType::fmSpecialType(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("fmSpecialType"));
-  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-  setWindowTitle(QStringLiteral("分店MENU類別設定"));
+fmSpecialType::fmSpecialType(QWidget* parent)
+    : SpecialWindow(parent, "fmSpecialType", QStringLiteral("分店MENU類別設定"), kWidthTwips,
+                    kHeightTwips) {
   setModal(true);
-
-  auto* box = new QVBoxLayout(this);
-  auto* head = new QHBoxLayout;
-  head->addWidget(new QLabel(QStringLiteral("MENU類別:"), this));
-  lblTypeName = new QLabel(this);
-  lblTypeName->setObjectName(QStringLiteral("lblTypeName"));
-  head->addWidget(lblTypeName, 1);
-  box->addLayout(head);
-
-  fgList = new FlexGrid(this);
-  fgList->setObjectName(QStringLiteral("fgList"));
-  fgList->setEditable(true);
-  box->addWidget(fgList, 1);
-
-  auto* bar = new QHBoxLayout;
-  cmdNoSale = Button(this, bar, "cmdNoSale", kCaptions.noSale);
-  cmdSetColor = Button(this, bar, "cmdSetColor", QStringLiteral("設定顏色"));
-  cmdDeleteItem = Button(this, bar, "cmdDeleteItem", QStringLiteral("刪除設定"));
-  cmdCopy = Button(this, bar, "cmdCopy", QStringLiteral("往下複製"));
-  bar->addStretch(1);
-  cmdOK = Button(this, bar, "cmdOK", QStringLiteral("確定"));
-  cmdExit = Button(this, bar, "cmdExit", QStringLiteral("&Z結束"));
-  box->addLayout(bar);
-
-  elaMsg = new StatusLine(this);
-  elaMsg->setObjectName(QStringLiteral("elaMsg"));
-  box->addWidget(elaMsg);
+  lblTypeName = AddHeading(QStringLiteral("MENU類別:"), "lblTypeName");
+  cmdNoSale = AddButton("cmdNoSale", kCaptions.noSale);
+  cmdSetColor = AddButton("cmdSetColor", QStringLiteral("設定顏色"));
+  cmdDeleteItem = AddButton("cmdDeleteItem", QStringLiteral("刪除設定"));
+  cmdCopy = AddButton("cmdCopy", QStringLiteral("往下複製"));
+  AddOKExit();
+  SetRefusedCols({colNoSale});
+  SetColourCol(colRemark);
 
   connect(fgList, &FlexGrid::cellClicked, this, &fmSpecialType::fgList_Click);
-  connect(fgList, &FlexGrid::beforeEdit, this, &fmSpecialType::fgList_BeforeEdit);
-  connect(fgList, &FlexGrid::afterEdit, this, &fmSpecialType::fgList_AfterEdit);
   connect(cmdNoSale, &QPushButton::clicked, this, &fmSpecialType::cmdNoSale_Click);
   connect(cmdSetColor, &QPushButton::clicked, this, &fmSpecialType::cmdSetColor_Click);
   connect(cmdDeleteItem, &QPushButton::clicked, this, &fmSpecialType::cmdDeleteItem_Click);
   connect(cmdCopy, &QPushButton::clicked, this, &fmSpecialType::cmdCopy_Click);
   connect(cmdOK, &QPushButton::clicked, this, &fmSpecialType::cmdOK_Click);
-  connect(cmdExit, &QPushButton::clicked, this, &fmSpecialType::cmdExit_Click);
-
-  resize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
 }
 
 bool fmSpecialType::ShowForm(const QString& pvStoreList, const QString& pvTypeNo,
                              const QString& pvTypeName) {
-  return RunLogged(QStringLiteral("fmSpecialType_ShowForm"), false, [&] {
+  return RunLogged(Routine("ShowForm"), false, [&] {
     result_ = false;
     typeNo_ = pvTypeNo;
     stores_ = SplitStoreList(pvStoreList);
@@ -94,31 +54,20 @@ bool fmSpecialType::ShowForm(const QString& pvStoreList, const QString& pvTypeNo
     lblTypeName->setText(pvTypeName);
     // A grid that did not load completely is not shown: 確定 would write its blank rows.
     if (!InitForm()) {
-      LogError(QStringLiteral("fmSpecialType_InitForm"));
+      LogError(Routine("InitForm"));
       return false;
     }
-    CenterForm(this);
-    RunPickerModal(this);
-    return result_;
+    return RunModal();
   });
 }
 
 bool fmSpecialType::InitForm() {
   ResetNoSaleButton(cmdNoSale, kCaptions);
   elaMsg->clear();
+  SetUpStoreGrid(fgList, QStringLiteral("<分店|^不出售|<備註|>RNO"), colRNo);
 
-  fgList->setFixedRows(1);
-  fgList->setRows(1);
-  fgList->setFormatString(QStringLiteral("<分店|^不出售|<備註|>RNO"));
-  fgList->setFixedCols(1);
-  for (int c = 0; c < fgList->cols(); ++c) fgList->setHeaderAlignment(c, Qt::AlignCenter);
-  fgList->setColHidden(colRNo, true);
-
-  Connection* conn = HQConnection();
-  if (!conn) {
-    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
-    return false;
-  }
+  Connection* conn = OpenHQConnection();
+  if (!conn) return false;
   const QString typeNo = SqlNumber(typeNo_);
   RecordSet type = conn->query(QStringLiteral("select * from menutype") +
                                QStringLiteral(" where typeno = ") + typeNo);
@@ -152,43 +101,29 @@ bool fmSpecialType::InitForm() {
 }
 
 void fmSpecialType::fgList_Click(int row, int col) {
-  RunLoggedVoid(QStringLiteral("fmSpecialType_fgList_Click"), [&] {
+  RunLoggedVoid(Routine("fgList_Click"), [&] {
     if (IsStoreRow(fgList, row) && col == colNoSale) ToggleNoSale(fgList, row);
   });
 }
 
-void fmSpecialType::fgList_BeforeEdit(int, int col, bool& cancel) {
-  if (col != colNoSale) return;
-  cancel = true;
-  DispElaMsg(elaMsg, QStringLiteral("此欄位不可編輯"));
-}
-
-void fmSpecialType::fgList_AfterEdit(int row, int col) {
-  RunLoggedVoid(QStringLiteral("fmSpecialType_fgList_AfterEdit"), [&] {
-    if (col == colRemark) PaintColourCell(fgList, row, col);
-  });
-}
-
 void fmSpecialType::cmdNoSale_Click() {
-  RunLoggedVoid(QStringLiteral("fmSpecialType_cmdNoSale_Click"),
+  RunLoggedVoid(Routine("cmdNoSale_Click"),
                 [&] { ClickNoSaleButton(cmdNoSale, fgList, kCaptions); });
 }
 
 void fmSpecialType::cmdSetColor_Click() {
-  RunLoggedVoid(QStringLiteral("fmSpecialType_cmdSetColor_Click"),
-                [&] { ChooseColour(fgList, colRemark); });
+  RunLoggedVoid(Routine("cmdSetColor_Click"), [&] { ChooseColour(fgList, colRemark); });
 }
 
 void fmSpecialType::cmdDeleteItem_Click() {
-  RunLoggedVoid(QStringLiteral("fmSpecialType_cmdDeleteItem_Click"), [&] {
-    if (!DeleteCurrentSetting(fgList, colRNo))
-      LogError(QStringLiteral("fmSpecialType_cmdDeleteItem_Click"));
+  const QString routine = Routine("cmdDeleteItem_Click");
+  RunLoggedVoid(routine, [&] {
+    if (!DeleteCurrentSetting(fgList, colRNo)) LogError(routine);
   });
 }
 
 void fmSpecialType::cmdCopy_Click() {
-  RunLoggedVoid(QStringLiteral("fmSpecialType_cmdCopy_Click"),
-                [&] { CopyCellDown(fgList, colNoSale, colRemark); });
+  RunLoggedVoid(Routine("cmdCopy_Click"), [&] { CopyCellDown(fgList, colNoSale, colRemark); });
 }
 
 void fmSpecialType::SaveRow(int r) {
@@ -200,41 +135,21 @@ void fmSpecialType::SaveRow(int r) {
   row.Price1 = row.Price2 = row.Price3 = QStringLiteral("0");
   row.Remark = fgList->textMatrix(r, colRemark);
 
-  const QString rno = LeadingNumberText(fgList->textMatrix(r, colRNo));
-  const bool update = Val(rno) > 0;
-  bool ok;
-  if (update) {
-    row.RNo = rno;
-    ok = UPD_MENUSS(row);
-  } else {
-    ok = ADD_MENUSS(row);
-    if (ok) fgList->setTextMatrix(r, colRNo, row.RNo);
-  }
-  if (!ok)
+  bool update = false;
+  if (!WriteOverrideRow(fgList, r, colRNo, row, update))
     LogSaveFailure((update ? QStringLiteral("類別更新失敗，店代號：")
                            : QStringLiteral("類別新增失敗，店代號：")) +
                    row.StoreID + QStringLiteral(" 類別：") + typeNo_ + QStringLiteral("-"));
 }
 
 void fmSpecialType::cmdOK_Click() {
-  RunLoggedVoid(QStringLiteral("fmSpecialType_cmdOK_Click"), [&] {
-    DispElaMsg(elaMsg, QStringLiteral("開始更新..."));
-    {
-      BusyGuard busy(this);
-      for (int r = kFirstStoreRow; r < fgList->rows(); ++r) {
-        SaveRow(r);
-        QApplication::processEvents();
-      }
-    }
-    DispElaMsg(elaMsg, QStringLiteral("設定完成"));
-    result_ = true;
-    accept();
+  RunLoggedVoid(Routine("cmdOK_Click"), [&] {
+    SaveAndClose([&] {
+      SaveStoreRows(this, fgList, [&](int r) { SaveRow(r); });
+      return true;
+    });
   });
 }
-
-void fmSpecialType::cmdExit_Click() { reject(); }
-
-void fmSpecialType::reject() { QDialog::reject(); }
 
 bool OpenSpecialType(const QString& typeNo, const QString& typeName, QWidget* parent) {
   fmSpecialType window(parent);

@@ -3,16 +3,15 @@
 // ItemName) of one category, one grid row per store below the fixed rows (header, "共同" with
 // the category's own Remark). Edits live in the grid until 確定 writes every store row;
 // 刪除設定 deletes at once. Shown modally through RunPickerModal; the window may be reused.
-#include <QDialog>
 #include <QString>
 #include <QStringList>
 
-class FlexGrid;
+#include "store/special_window.h"
+
 class QLabel;
 class QPushButton;
-class StatusLine;
 
-class fmSpecialType : public QDialog {
+class fmSpecialType : public SpecialWindow {
   Q_OBJECT
  public:
   explicit fmSpecialType(QWidget* parent = nullptr);
@@ -25,27 +24,19 @@ class fmSpecialType : public QDialog {
   // Grid columns.
   enum Col { colStoreID = 0, colNoSale = 1, colRemark = 2, colRNo = 3 };
 
-  // Handlers.
+  // Handlers (fgList_BeforeEdit, fgList_AfterEdit and cmdExit_Click come with the window).
   void fgList_Click(int row, int col);
-  void fgList_BeforeEdit(int row, int col, bool& cancel);
-  void fgList_AfterEdit(int row, int col);
   void cmdNoSale_Click();
   void cmdSetColor_Click();
   void cmdDeleteItem_Click();
   void cmdCopy_Click();
   void cmdOK_Click();
-  void cmdExit_Click();
-  void reject() override;  // the close box and Esc: as 結束
 
-  FlexGrid* fgList;
   QLabel* lblTypeName;
   QPushButton* cmdNoSale;
   QPushButton* cmdSetColor;
   QPushButton* cmdDeleteItem;
   QPushButton* cmdCopy;
-  QPushButton* cmdOK;
-  QPushButton* cmdExit;
-  StatusLine* elaMsg;
 
  private:
   // Fills the grid; false after a failed query (the error is in Err()).
@@ -54,7 +45,6 @@ class fmSpecialType : public QDialog {
 
   QStringList stores_;
   QString typeNo_;
-  bool result_ = false;
 };
 
 // Opens the category override window for every store of the store list (StoreListText());

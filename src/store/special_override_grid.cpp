@@ -1,15 +1,18 @@
 #include "store/special_override_grid.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <cmath>
 
 #include "app/app_settings.h"
+#include "common/busy_guard.h"
 #include "common/err.h"
 #include "common/flexgrid.h"
 #include "common/logs.h"
 #include "common/prompts.h"
 #include "db/adodb.h"
 #include "db/connection.h"
+#include "db/record_writers.h"
 #include "db/recordset.h"
 #include "dialogs/colour_text.h"
 
@@ -39,7 +42,23 @@ bool IsStoreRow(const FlexGrid* fg, int row) {
   return fg && row >= kFirstStoreRow && row < fg->rows();
 }
 
+Connection* OpenHQConnection() {
+  Connection* c = HQConnection();
+  if (c && c->isOpen()) return c;
+  SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
+  return nullptr;
+}
+
 QString SqlNumber(const QString& text) { return NumText(Val(text)); }
+
+void SetUpStoreGrid(FlexGrid* fg, const QString& format, int rnoCol) {
+  fg->setFixedRows(1);
+  fg->setRows(1);
+  fg->setFormatString(format);
+  fg->setFixedCols(1);
+  for (int c = 0; c < fg->cols(); ++c) fg->setHeaderAlignment(c, Qt::AlignCenter);
+  fg->setColHidden(rnoCol, true);
+}
 
 bool IsPriceNumber(const QString& text) {
   const QString t = text.trimmed();
@@ -139,12 +158,8 @@ void ChooseColour(FlexGrid* fg, int colourCol) {
 bool DeleteOverrideRow(const FlexGrid* fg, int row, int rnoCol) {
   const double rno = Val(fg->textMatrix(row, rnoCol));
   if (rno <= 0) return true;
-  Connection* c = HQConnection();
-  if (!c) {
-    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
-    return false;
-  }
-  return c->exec(QStringLiteral("Delete from menuss where rno = ") + NumText(rno)) >= 0;
+  Connection* c = OpenHQConnection();
+  return c && c->exec(QStringLiteral("Delete from menuss where rno = ") + NumText(rno)) >= 0;
 }
 
 bool DeleteCurrentSetting(FlexGrid* fg, int rnoCol) {
@@ -154,6 +169,26 @@ bool DeleteCurrentSetting(FlexGrid* fg, int rnoCol) {
   if (!DeleteOverrideRow(fg, r, rnoCol)) return false;
   fg->removeItem(r);
   return true;
+}
+
+bool WriteOverrideRow(FlexGrid* fg, int row, int rnoCol, MenuSSRow& record, bool& update) {
+  const QString rno = LeadingNumberText(fg->textMatrix(row, rnoCol));
+  update = Val(rno) > 0;
+  if (update) {
+    record.RNo = rno;
+    return UPD_MENUSS(record);
+  }
+  if (!ADD_MENUSS(record)) return false;
+  fg->setTextMatrix(row, rnoCol, record.RNo);
+  return true;
+}
+
+void SaveStoreRows(QWidget* window, FlexGrid* fg, const std::function<void(int row)>& saveRow) {
+  BusyGuard busy(window);
+  for (int r = kFirstStoreRow; r < fg->rows(); ++r) {
+    saveRow(r);
+    QApplication::processEvents();
+  }
 }
 
 void LogSaveFailure(const QString& message) {

@@ -1,12 +1,17 @@
 #pragma once
 // What the store override windows fmSpecialType and fmSpecialItem share: the store rows of
 // their grid fgList (below the header and the row "共同"), the no-sale column and button, the
-// colour cells, 往下複製, 刪除設定 and the log lines of a failed save.
+// colour cells, 往下複製, 刪除設定, the writing of the store rows by 確定 and the log lines of a
+// failed save.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
+class Connection;
 class FlexGrid;
 class QPushButton;
+class QWidget;
+struct MenuSSRow;
 
 namespace SpecialGrid {
 
@@ -21,8 +26,14 @@ inline const QString kNoSaleMark = QStringLiteral("V");
 QStringList SplitStoreList(const QString& storeList);
 // True for a store row of the grid.
 bool IsStoreRow(const FlexGrid* fg, int row);
+// The head-office connection; nullptr (Err() set) when there is none or it is closed.
+Connection* OpenHQConnection();
 // The number as it enters a query: the numeric value of the text ("0" for a non-number).
 QString SqlNumber(const QString& text);
+
+// An empty grid with one header row from the format string, the store column fixed, the
+// captions centred and the record number column hidden.
+void SetUpStoreGrid(FlexGrid* fg, const QString& format, int rnoCol);
 
 // A price cell takes only a number (blanks around it allowed; the empty text is none).
 bool IsPriceNumber(const QString& text);
@@ -65,6 +76,13 @@ bool DeleteOverrideRow(const FlexGrid* fg, int row, int rnoCol);
 // 刪除設定: after frmSure "確定要刪除此筆設定嗎?" the current store's row is deleted and
 // its grid row removed. False after a database error (the grid row then stays).
 bool DeleteCurrentSetting(FlexGrid* fg, int rnoCol);
+
+// Writes the MenuSS row of a store row: updated when the grid row has a record number
+// (rnoCol) greater than 0, otherwise added and its new RNo put into the grid. update tells
+// which; false when the write failed.
+bool WriteOverrideRow(FlexGrid* fg, int row, int rnoCol, MenuSSRow& record, bool& update);
+// 確定 of the MenuSS windows: saveRow for every store row, the window busy meanwhile.
+void SaveStoreRows(QWidget* window, FlexGrid* fg, const std::function<void(int row)>& saveRow);
 
 // A failed write of the save: the message into the run log and the application log.
 void LogSaveFailure(const QString& message);
