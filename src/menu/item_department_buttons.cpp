@@ -1,11 +1,8 @@
 // ItemRowTools: the buttons of the frame "項目部門設定" (department, column 7).
-#include <QStringList>
-
 #include "app/page_kit.h"
-#include "common/errlog.h"
 #include "common/flexgrid.h"
-#include "db/connection.h"
-#include "dialogs/pickers.h"
+#include "db/recordset.h"
+#include "menu/department_pick.h"
 #include "menu/item_page.h"
 #include "menu/item_row_tools.h"
 
@@ -14,23 +11,10 @@ namespace {
 const QString kKPtypeRoutine = QStringLiteral("fmZRX0103_cmdKPtype_Click");
 
 // The departments the other-department button offers: the KPTYPE codes other than kitchen
-// and bar, or, when there are none, the kitchen departments K1 to K4. False when nothing
-// was picked.
-bool PickOtherDepartment(Connection* db, QString& code) {
-  const QString sql = QStringLiteral("Select Code, Dscp FROM xxCODE") +
-                      QStringLiteral(" WHERE CodeType = 'KPTYPE'") +
-                      QStringLiteral("   AND Code <> 'K' AND Code <> 'B'");
-  RecordSet codes = db->query(sql);
-  if (!codes.isOpen()) {
-    LogError(kKPtypeRoutine);
-    return false;
-  }
-  QString dscp;
-  if (!codes.eof()) return PickCodeDscp(sql, code, dscp);
-  const QStringList kitchens{QStringLiteral("K1\tK1部門"), QStringLiteral("K2\tK2部門"),
-                             QStringLiteral("K3\tK3部門"), QStringLiteral("K4\tK4部門")};
-  return PickCodeDscpFromList(kitchens, code, dscp, QStringLiteral("廚房部門"));
-}
+// and bar.
+const QString kOtherDepartmentsSql = QStringLiteral("Select Code, Dscp FROM xxCODE") +
+                                     QStringLiteral(" WHERE CodeType = 'KPTYPE'") +
+                                     QStringLiteral("   AND Code <> 'K' AND Code <> 'B'");
 
 }  // namespace
 
@@ -55,9 +39,8 @@ void ItemRowTools::cmdKPtype_Click(int Index) {
     case 2: SetDepartment(QStringLiteral("B"), true); break;
     case 3: SetDepartment(QString(), true); break;
     case 5: {
-      Connection* db = ItemDb(kKPtypeRoutine);
       QString code;
-      if (db && PickOtherDepartment(db, code))
+      if (ItemDb(kKPtypeRoutine) && PickDepartment(kOtherDepartmentsSql, code, kKPtypeRoutine))
         SetDepartment(code, false);
       else
         FinishAt(r, colKPtype, false);

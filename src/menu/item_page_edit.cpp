@@ -18,6 +18,7 @@
 #include "menu/item_remark.h"
 #include "menu/item_rename.h"
 #include "menu/item_sql.h"
+#include "menu/line_break_check.h"
 #include "menu/item_store_follow_up.h"
 #include "menu/item_wait_cursor.h"
 
@@ -114,10 +115,7 @@ Outcome EditPrice(const ItemEdit& e) {
 // Column 3: the name, unique in the category and without line breaks, carried to every row
 // that refers to the item by its name.
 Outcome EditItemName(const ItemEdit& e) {
-  if (e.newText.contains(QLatin1Char('\r')) || e.newText.contains(QLatin1Char('\n'))) {
-    SureMsg(QStringLiteral("品項名稱內有跳行碼. 請檢查"), QStringLiteral("N"), QString());
-    return Outcome::Refused;
-  }
+  if (RefuseLineBreak(e.newText, QStringLiteral("品項名稱內有跳行碼. 請檢查"))) return Outcome::Refused;
   const QString name = e.newText.trimmed();
   // An empty name would turn the item's store overrides into overrides of the whole category.
   if (name.isEmpty()) return e.Refuse(QStringLiteral("品項名稱不能空白"));

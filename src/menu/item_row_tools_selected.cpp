@@ -6,16 +6,13 @@
 #include "common/busy_guard.h"
 #include "common/errlog.h"
 #include "common/flexgrid.h"
-#include "common/prompts.h"
 #include "common/quote.h"
 #include "db/connection.h"
-#include "dialogs/colour_text.h"
 #include "menu/item_page.h"
 #include "menu/item_row_tools.h"
+#include "menu/row_colour.h"
 
 namespace {
-
-constexpr long kWhite = 0xFFFFFF;
 
 // The customer profiles whose store overrides follow the item numbers.
 bool StoreItemNoFollows(const QString& custApp) {
@@ -30,38 +27,23 @@ void ItemRowTools::cmdSetColor_Click() {
   const std::vector<int> rows = SelectedRowsOrTell();
   if (rows.empty()) return;
 
-  PromptRequest ask;
-  ask.kind = PromptKind::Colour;
   const int current = CurrentDataRow(fg1_);
-  ask.defaultText = Cell(current >= 0 ? current : rows.front(), colImgFile);
-  const PromptAnswer chosen = prompts().ask(ask);
-
   // A cancelled dialog takes the colour away: the rows get the default colour again.
-  QString code;
-  long colour = kWhite;
-  const long picked = !chosen.ok              ? -1
-                      : chosen.value.isValid() ? long(chosen.value.toLongLong())
-                                               : ColourTextValue(chosen.text);
-  if (picked >= 0) {
-    colour = picked;
-    code = ColourText(colour);
-    QPalette buttonColour = page_->cmdSetColor->palette();
-    buttonColour.setColor(QPalette::Button, FlexGrid::colorFromBGR(colour));
-    page_->cmdSetColor->setPalette(buttonColour);
-  }
+  const RowColour chosen =
+      AskRowColour(Cell(current >= 0 ? current : rows.front(), colImgFile), page_->cmdSetColor);
   Connection* db = ItemDb(routine);
   if (!db) return;
   for (int r : rows) {
     const long long n = db->exec(QStringLiteral("UPDATE MENUITEM Set ImgFile = ") +
-                                 QuoteStr(code) + QStringLiteral(" , UpdDate = ") +
+                                 QuoteStr(chosen.code) + QStringLiteral(" , UpdDate = ") +
                                  App().NowSQL + QStringLiteral(" WHERE RNo = ") + Key(r));
     if (n < 0) {
       LogError(routine);
       return;
     }
     if (n >= 1) {
-      fg1_->setTextMatrix(r, colImgFile, code);
-      fg1_->setCellBackColor(r, colImgFile, colour);
+      fg1_->setTextMatrix(r, colImgFile, chosen.code);
+      fg1_->setCellBackColor(r, colImgFile, chosen.colour);
     }
   }
 }

@@ -1,11 +1,8 @@
 #include "menu/item_side_copy.h"
 
-#include <QFile>
-
 #include "app/app_settings.h"
-#include "common/files.h"
 #include "common/flexgrid.h"
-#include "common/text_file.h"
+#include "menu/copy_file.h"
 
 namespace SideItemCopy {
 
@@ -18,13 +15,7 @@ QString ItemRowLine(const FlexGrid* fg1, int row) {
 }
 
 bool Write(const QStringList& lines, QString* error) {
-  // The old copy goes first, so that a failed copy never leaves stale items to paste.
-  const QString path = Path();
-  if (FileExists(path) && !QFile::remove(path)) {
-    if (error) *error = QStringLiteral("無法刪除 ") + path;
-    return false;
-  }
-  return lines.isEmpty() || WriteStoreFile(path, lines, error);
+  return CopyFile::Replace(Path(), lines, error);
 }
 
 }  // namespace SideItemCopy

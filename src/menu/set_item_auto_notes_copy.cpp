@@ -3,15 +3,14 @@
 #include <QStringList>
 
 #include "common/busy_guard.h"
-#include "common/err.h"
 #include "common/errlog.h"
 #include "common/files.h"
 #include "common/flexgrid.h"
 #include "common/status_line.h"
-#include "common/text_file.h"
 #include "db/menu_vocabulary.h"
 #include "db/record_writers.h"
 #include "db/recordset.h"
+#include "menu/copy_file.h"
 #include "menu/set_item_note_copy.h"
 #include "menu/set_item_page.h"
 
@@ -19,12 +18,8 @@ void SetItemPage::cmdCopyNote_Click() {
   BusyGuard busy(window());
   QStringList lines;
   for (int r : fgAutoNote->selectedRows()) lines << fgAutoNote->textMatrix(r, NoteCol::ItemNote);
-  QString error;
-  if (!AutoNoteCopy::Write(lines, &error)) {
-    SetErr(kFileErrorNumber, error);
-    LogError(QStringLiteral("fmZRX0103_cmdCopyNote_Click"));
+  if (!CopyFile::Copy(AutoNoteCopy::Path(), lines, QStringLiteral("fmZRX0103_cmdCopyNote_Click")))
     return;
-  }
   DispElaMsg(elaMsg, QStringLiteral("複製自帶口味項目ok"));
 }
 
@@ -44,11 +39,7 @@ void SetItemPage::cmdPasteNote_Click() {
   {
     BusyGuard busy(window());
     QStringList lines;
-    QString error;
-    if (!ReadStoreFile(path, lines, &error)) {
-      LogError(routine);
-      return;
-    }
+    if (!CopyFile::Read(path, lines, routine)) return;
     bool complete = true;
     double n = Val(listNo);
     for (const QString& line : lines) {

@@ -3,14 +3,13 @@
 #include <QStringList>
 
 #include "common/busy_guard.h"
-#include "common/err.h"
 #include "common/errlog.h"
 #include "common/files.h"
 #include "common/flexgrid.h"
 #include "common/prompts.h"
 #include "common/status_line.h"
-#include "common/text_file.h"
 #include "db/record_writers.h"
+#include "menu/copy_file.h"
 #include "menu/item_side_copy.h"
 #include "menu/set_item_page.h"
 #include "menu/set_item_side_copy.h"
@@ -34,12 +33,8 @@ void SetItemPage::cmdCopyS2_Click() {
   BusyGuard busy(window());
   QStringList lines;
   for (int r : fgSetitems->selectedRows()) lines << SideItemCopy::ItemRowLine(fgSetitems, r);
-  QString error;
-  if (!SideItemCopy::Write(lines, &error)) {
-    SetErr(kFileErrorNumber, error);
-    LogError(QStringLiteral("fmZRX0103_cmdCopyS2_Click"));
+  if (!CopyFile::Copy(SideItemCopy::Path(), lines, QStringLiteral("fmZRX0103_cmdCopyS2_Click")))
     return;
-  }
   DispElaMsg(elaMsg, QStringLiteral("複製附餐ok"));
 }
 
@@ -58,11 +53,7 @@ void SetItemPage::cmdPasteS2_Click() {
   }
   BusyGuard busy(window());
   QStringList lines;
-  QString error;
-  if (!ReadStoreFile(path, lines, &error)) {
-    LogError(routine);
-    return;
-  }
+  if (!CopyFile::Read(path, lines, routine)) return;
   const QString setItem = SetItemName();
   for (const QString& line : lines) {
     if (line.trimmed().isEmpty()) continue;

@@ -11,6 +11,7 @@
 #include "db/recordset.h"
 #include "menu/item_numbers.h"
 #include "menu/item_sql.h"
+#include "menu/line_break_check.h"
 #include "menu/set_item_page.h"
 #include "menu/set_item_store_follow_up.h"
 
@@ -45,16 +46,6 @@ struct SideItemEdit {
   }
 };
 
-bool HasLineBreak(const QString& text) {
-  return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
-}
-
-// The plain message of frmSure (no title, OK only).
-Outcome RefuseLineBreak(const QString& message) {
-  SureMsg(message, QStringLiteral("N"), QString());
-  return Outcome::Refused;
-}
-
 // Column 2: the side item's number, followed by the store overrides' numbers.
 Outcome EditItemNo(SideItemEdit& e) {
   if (!IsItemWholeNumberText(e.text)) return e.Refuse(QStringLiteral("請輸入數字.."));
@@ -85,7 +76,7 @@ Outcome EditPrice(SideItemEdit& e) {
 // Column 3: the name, unique within its category. The store overrides take the new name only
 // under the profiles that follow side items directly; otherwise they stay under the old one.
 Outcome EditItemName(SideItemEdit& e) {
-  if (HasLineBreak(e.text)) return RefuseLineBreak(QStringLiteral("品項名稱內有跳行碼. 請檢查"));
+  if (RefuseLineBreak(e.text, QStringLiteral("品項名稱內有跳行碼. 請檢查"))) return Outcome::Refused;
   const QString name = e.text.trimmed();
   // An empty name would make the item's store overrides those of the whole category.
   if (name.isEmpty()) return e.Refuse(QStringLiteral("品項名稱不能空白"));
@@ -121,8 +112,8 @@ const TextColumn kTextColumns[] = {
 };
 
 Outcome EditText(SideItemEdit& e, const TextColumn& t) {
-  if (t.checkLineBreak && HasLineBreak(e.text))
-    return RefuseLineBreak(QStringLiteral("欄位內有跳行碼. 請檢查"));
+  if (t.checkLineBreak && RefuseLineBreak(e.text, QStringLiteral("欄位內有跳行碼. 請檢查")))
+    return Outcome::Refused;
   QString text = e.text.trimmed();
   if (t.upperCase) text = text.toUpper();
   if (t.col == SetCol::ItemType && text.size() > kSideItemTypeMaxLength)

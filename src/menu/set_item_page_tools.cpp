@@ -14,17 +14,15 @@
 #include "db/adodb.h"
 #include "db/connection.h"
 #include "db/recordset.h"
-#include "dialogs/colour_text.h"
-#include "dialogs/pickers.h"
+#include "menu/department_pick.h"
 #include "menu/item_numbers.h"
 #include "menu/item_row_tools.h"
 #include "menu/item_sql.h"
+#include "menu/row_colour.h"
 #include "menu/set_item_page.h"
 #include "menu/set_item_quantity_code.h"
 
 namespace {
-
-constexpr long kWhite = 0xFFFFFF;
 
 // The assignment a copied column is written with, and whether it takes a number.
 struct CopyColumn {
@@ -53,21 +51,10 @@ long long UpdateSideItem(const FlexGrid* fg, int row, const QString& assignment)
 }
 
 // The departments offered: the KPTYPE codes, or the kitchen departments K1 to K4 when there
-// are none. False when nothing was picked or the codes could not be read (error shown).
-bool PickDepartment(QString& code, const QString& routine) {
-  const QString sql = QStringLiteral("Select Code, Dscp FROM xxCODE") +
-                      QStringLiteral(" WHERE CodeType = 'KPTYPE'") + QStringLiteral(" Order By Code ");
-  RecordSet codes = ItemSql::Open(sql);
-  if (!codes.isOpen()) {
-    LogError(routine);
-    return false;
-  }
-  QString dscp;
-  if (!codes.eof()) return PickCodeDscp(sql, code, dscp);
-  const QStringList kitchens{QStringLiteral("K1\tK1部門"), QStringLiteral("K2\tK2部門"),
-                             QStringLiteral("K3\tK3部門"), QStringLiteral("K4\tK4部門")};
-  return PickCodeDscpFromList(kitchens, code, dscp, QStringLiteral("廚房部門"));
-}
+// are none.
+const QString kDepartmentsSql = QStringLiteral("Select Code, Dscp FROM xxCODE") +
+                                QStringLiteral(" WHERE CodeType = 'KPTYPE'") +
+                                QStringLiteral(" Order By Code ");
 
 }  // namespace
 
@@ -106,33 +93,19 @@ void SetItemPage::cmdAutoSetColor_Click() {
     ShowRowToolMessage(QStringLiteral("請選擇一個品項"));
     return;
   }
-  PromptRequest ask;
-  ask.kind = PromptKind::Colour;
-  ask.defaultText = dialogColour_;
-  const PromptAnswer chosen = prompts().ask(ask);
   // A cancelled dialog takes the colour away: the rows get the default colour again.
-  QString code;
-  long colour = kWhite;
-  const long picked = !chosen.ok               ? -1
-                      : chosen.value.isValid() ? long(chosen.value.toLongLong())
-                                               : ColourTextValue(chosen.text);
-  if (picked >= 0) {
-    colour = picked;
-    code = ColourText(colour);
-    dialogColour_ = code;
-    QPalette buttonColour = cmdAutoSetColor->palette();
-    buttonColour.setColor(QPalette::Button, FlexGrid::colorFromBGR(colour));
-    cmdAutoSetColor->setPalette(buttonColour);
-  }
+  const RowColour chosen = AskRowColour(dialogColour_, cmdAutoSetColor);
+  if (!chosen.code.isEmpty()) dialogColour_ = chosen.code;
   for (int r : rows) {
-    const long long n = UpdateSideItem(fgSetitems, r, QStringLiteral(" ImgFile = ") + QuoteStr(code));
+    const long long n =
+        UpdateSideItem(fgSetitems, r, QStringLiteral(" ImgFile = ") + QuoteStr(chosen.code));
     if (n < 0) {
       LogError(QStringLiteral("fmZRX0103_cmdAutoSetColor_Click"));
       return;
     }
     if (n >= 1) {
-      fgSetitems->setTextMatrix(r, SetCol::ImgFile, code);
-      fgSetitems->setCellBackColor(r, SetCol::ImgFile, colour);
+      fgSetitems->setTextMatrix(r, SetCol::ImgFile, chosen.code);
+      fgSetitems->setCellBackColor(r, SetCol::ImgFile, chosen.colour);
       RefreshSideItemUpdDate(r);
     }
   }
@@ -142,7 +115,7 @@ void SetItemPage::cmdAutoSetKPtype_Click() {
   const QString routine = QStringLiteral("fmZRX0103_cmdAutoSetKPtype_Click");
   const int r = CurrentDataRow(fgSetitems);
   QString code;
-  if (r >= 0 && PickDepartment(code, routine)) {
+  if (r >= 0 && PickDepartment(kDepartmentsSql, code, routine)) {
     if (UpdateSideItem(fgSetitems, r, QStringLiteral(" KPType = ") + QuoteStr(code)) < 0) {
       LogError(routine);
     } else {
