@@ -4,7 +4,8 @@
 # of the per-row-query way (zrxbench per-row, whose files must be byte for byte the export's)
 # and of the floor (psql copying the same rows per store to files with COPY ... TO STDOUT), the
 # ratios, and the export's peak memory at 50 stores and at all stores.
-#   bash bench/run.sh            (BUILD_DIR=... to build elsewhere than build-bench/)
+#   bash bench/run.sh            (BUILD_DIR=... to build elsewhere than build-bench/;
+#                                 SKIP_PER_ROW=1 leaves the slow per-row way out)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 stores=${STORES:-200}
@@ -50,6 +51,9 @@ export_s=$(secs "$t0" "$t1")
 tail -n 1 "$work/export.log"
 
 # (b) The per-row-query way, the same stores; its files must equal the export's.
+if [ "${SKIP_PER_ROW:-0}" = 1 ]; then
+  perrow_s=
+else
 t0=$(now)
 "$build/bin/zrxbench" per-row "$conn" "$work/perrow" "$date" --all-stores --mat
 t1=$(now)
@@ -60,6 +64,7 @@ if ! diff -rq "$work/ftp/StoreSS" "$work/perrow" >/dev/null; then
   exit 1
 fi
 echo "per-row files equal the export's: $(ls "$work/perrow" | wc -l) files, $(du -sh "$work/perrow" | cut -f1)"
+fi
 
 # (c) The floor: psql copies the rows the export reads, per store, into one file per store.
 store_ids=$(psql_ -d zrxbench -At -c "select storeid from store where zoneno <> 'XXX' order by zoneno, listno, storeid")
@@ -94,10 +99,10 @@ echo "SS export benchmark: $n stores, $(psql_ -d zrxbench -At -c 'select count(*
      "$(psql_ -d zrxbench -At -c 'select count(*) from matlistss') MatListSS," \
      "$(psql_ -d zrxbench -At -c 'select count(*) from matss') MatSS rows"
 printf '  %-44s %8s s\n' "export (zrx0103 --export-ss --all-stores --mat)" "$export_s"
-printf '  %-44s %8s s\n' "per-row queries (zrxbench per-row)" "$perrow_s"
+[ -n "$perrow_s" ] && printf '  %-44s %8s s\n' "per-row queries (zrxbench per-row)" "$perrow_s"
 printf '  %-44s %8s s\n' "floor (psql COPY ... TO STDOUT per store)" "$floor_s"
 echo "  export / floor:    $(ratio "$export_s" "$floor_s")  (goal: at most 2)"
-echo "  per-row / export:  $(ratio "$perrow_s" "$export_s")  (goal: at least 10)"
+[ -n "$perrow_s" ] && echo "  per-row / export:  $(ratio "$perrow_s" "$export_s")  (goal: at least 10)"
 echo "  export CPU time (user + system): $(cpu "$work/time_all.txt") s"
 "$build/bin/zrxbench" phases "$conn" "$work/phases" "$date" | sed 's/^/  /'
 echo "  export peak memory: 50 stores $(max_rss "$work/time_50.txt"), $n stores $(max_rss "$work/time_all.txt")"

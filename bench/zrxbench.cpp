@@ -109,6 +109,7 @@ int Phases(const QStringList& args) {
     apply += t.nsecsElapsed();
     t.restart();
     SSFileBuilder file;
+    file.reserve(composed.lineCount + 64, composed.byteCount + 64 * 1024);
     AppendMenuTypeSection(composed, menu, file);
     AppendMenuItemSection(composed, menu, file);
     AppendMenuNoteSection(composed, menu, file);

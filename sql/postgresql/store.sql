@@ -122,6 +122,7 @@ CREATE TABLE TblInfo (
   TblName varchar(20) NULL,
   TblType varchar(10) NULL,
   TblSeat integer NULL,
+  SeqCount integer NULL,
   DispTop integer NULL,
   DispLeft integer NULL,
   DispWidth integer NULL,

@@ -130,6 +130,8 @@ bool WriteSSFile(const SSRunMenu& run, const QString& folder, const QDate& useDa
       SelectStoreMenu(source.categories, source.items, source.notes, menuRows);
 
   SSFileBuilder file;
+  // A store's file is about as long as the head office's (plus the section and column lines).
+  file.reserve(run.lines.lineCount + 64, run.lines.byteCount + 64 * 1024);
   AppendMenuTypeSection(run.lines, menu, file);
   AppendMenuItemSection(run.lines, menu, file);
   for (const QString& line : menu.sideItemLog) WriteLog(line);

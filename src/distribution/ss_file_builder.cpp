@@ -13,6 +13,11 @@ SSLine ComposedLine(const QString& text) {
   return line;
 }
 
+void SSFileBuilder::reserve(qsizetype lineCount, qsizetype byteCount) {
+  lines_.reserve(lineCount);
+  content_.reserve(byteCount);
+}
+
 void SSFileBuilder::add(const QString& text) { add(ComposedLine(text)); }
 
 void SSFileBuilder::add(const SSLine& line) {

@@ -17,6 +17,8 @@ SSLine ComposedLine(const QString& text);
 
 class SSFileBuilder {
  public:
+  // Room for about lineCount lines of byteCount bytes in all.
+  void reserve(qsizetype lineCount, qsizetype byteCount);
   void add(const QString& text);
   void add(const SSLine& line);
   void add(const QStringList& lines);

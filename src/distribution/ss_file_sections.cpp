@@ -77,6 +77,10 @@ SSComposedLines ComposeSSLines(const SSMenuSource& source, bool withAvailQty) {
     lines.noteColumnLine = CsvColumnLine(rs);
     for (; !rs.eof(); rs.moveNext()) lines.notes.push_back(ComposedLine(CsvValueLine(rs, skipFirst)));
   }
+  for (const auto* list : {&lines.categories, &lines.items, &lines.notes, &lines.materials, &lines.usage}) {
+    lines.lineCount += qsizetype(list->size());
+    for (const SSLine& line : *list) lines.byteCount += line.bytes.size();
+  }
   return lines;
 }
 

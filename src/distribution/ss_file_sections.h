@@ -29,6 +29,8 @@ struct SSComposedLines {
   QString noteColumnLine;  // the note columns as the database reported them
   std::vector<SSLine> materials;
   std::vector<SSLine> usage;
+  qsizetype lineCount = 0;  // of all the lines above
+  qsizetype byteCount = 0;
 };
 SSComposedLines ComposeSSLines(const SSMenuSource& source, bool withAvailQty);
 

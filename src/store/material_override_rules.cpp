@@ -26,6 +26,7 @@ StoreMaterialOverrides::StoreMaterialOverrides(const std::vector<MatListSSOverri
     if (row.SubMatName.trimmed().isEmpty()) continue;
     const QString key = UsageKey(row.MatName, row.ItemName);
     if (!usage_.contains(key)) usage_.insert(key, row);
+    usageItemNames_.insert(row.ItemName.trimmed());
   }
 }
 
@@ -36,6 +37,7 @@ const MatListSSOverride* StoreMaterialOverrides::ListRow(const QString& matName)
 
 const MatSSOverride* StoreMaterialOverrides::UsageRow(const QString& matName,
                                                       const QString& itemName) const {
+  if (!usageItemNames_.contains(itemName.trimmed())) return nullptr;
   auto it = usage_.constFind(UsageKey(matName, itemName));
   return it == usage_.constEnd() ? nullptr : &it.value();
 }
@@ -67,11 +69,11 @@ std::vector<StoreRow<HQMaterial>> SelectStoreMaterials(const std::vector<HQMater
   for (std::size_t i = 0; i < materials.size(); ++i) {
     const MatListSSOverride* row = overrides.ListRow(materials[i].MatName);
     if (!row) {
-      sent.push_back({i, std::nullopt});
+      sent.push_back({i, nullptr});
       continue;
     }
-    HQMaterial changed = materials[i];
-    if (ApplyMaterialOverride(changed, overrides)) sent.push_back({i, std::move(changed)});
+    auto changed = std::make_unique<HQMaterial>(materials[i]);
+    if (ApplyMaterialOverride(*changed, overrides)) sent.push_back({i, std::move(changed)});
   }
   return sent;
 }
@@ -81,9 +83,9 @@ std::vector<StoreRow<HQUsage>> SelectStoreUsage(const std::vector<HQUsage>& usag
   std::vector<StoreRow<HQUsage>> result;
   result.reserve(usage.size());
   for (std::size_t i = 0; i < usage.size(); ++i) {
-    StoreRow<HQUsage> row{i, std::nullopt};
-    if (overrides.hasUsageRows() && overrides.UsageRow(usage[i].MatName, usage[i].ItemName)) {
-      row.changed = usage[i];
+    StoreRow<HQUsage> row{i, nullptr};
+    if (overrides.UsageRow(usage[i].MatName, usage[i].ItemName)) {
+      row.changed = std::make_unique<HQUsage>(usage[i]);
       ApplyUsageOverride(*row.changed, overrides);
     }
     result.push_back(std::move(row));

@@ -10,6 +10,7 @@
 // The rows are those of one store. When several rows share a key the first one given (the
 // lowest RNo) applies and the others are ignored.
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <vector>
 
@@ -48,11 +49,11 @@ class StoreMaterialOverrides {
 
   const MatListSSOverride* ListRow(const QString& matName) const;
   const MatSSOverride* UsageRow(const QString& matName, const QString& itemName) const;
-  bool hasUsageRows() const { return !usage_.isEmpty(); }
 
  private:
   QHash<QString, MatListSSOverride> list_;
   QHash<QString, MatSSOverride> usage_;
+  QSet<QString> usageItemNames_;  // the trimmed item names of usage_: most rows have none
 };
 
 // Applies the store's MatListSS row to material. False when the store is not sent the

@@ -1,7 +1,5 @@
 #include "store/override_rules.h"
 
-#include <QSet>
-
 #include "db/menu_vocabulary.h"
 #include "db/recordset.h"
 
@@ -36,6 +34,7 @@ StoreMenuOverrides::StoreMenuOverrides(const std::vector<MenuSSRow>& rows) {
     } else {
       const QString key = ItemKey(row.TypeNo, row.ItemName, row.Remark);
       if (!items_.contains(key)) items_.insert(key, row);
+      itemNames_.insert(row.ItemName.trimmed());
     }
   }
 }
@@ -47,7 +46,8 @@ const MenuSSRow* StoreMenuOverrides::CategoryRow(const QString& typeNo) const {
 
 const MenuSSRow* StoreMenuOverrides::ItemRow(const QString& typeNo, const QString& itemName,
                                              const QString& remark) const {
-  if (itemName.trimmed().isEmpty()) return nullptr;
+  const QString name = itemName.trimmed();
+  if (name.isEmpty() || !itemNames_.contains(name)) return nullptr;
   auto it = items_.constFind(ItemKey(typeNo, itemName, remark));
   return it == items_.constEnd() ? nullptr : &it.value();
 }
@@ -87,6 +87,9 @@ StoreMenuSelection SelectStoreMenu(const std::vector<HQCategory>& categories,
                                    const std::vector<MenuSSRow>& rows) {
   const StoreMenuOverrides overrides(rows);
   StoreMenuSelection menu;
+  menu.categories.reserve(categories.size());
+  menu.items.reserve(items.size());
+  menu.notes.reserve(notes.size());
   QSet<QString> excluded;
   for (std::size_t i = 0; i < categories.size(); ++i) {
     const HQCategory& category = categories[i];
@@ -96,9 +99,9 @@ StoreMenuSelection SelectStoreMenu(const std::vector<HQCategory>& categories,
       excluded.insert(TypeKey(category.TypeNo));
       continue;
     }
-    StoreRow<HQCategory> kept{i, std::nullopt};
+    StoreRow<HQCategory> kept{i, nullptr};
     if (row) {
-      kept.changed = category;
+      kept.changed = std::make_unique<HQCategory>(category);
       ApplyCategoryOverride(*kept.changed, overrides);
     }
     menu.categories.push_back(std::move(kept));
@@ -137,9 +140,9 @@ StoreMenuSelection SelectStoreMenu(const std::vector<HQCategory>& categories,
       menu.setItemNames << item.ItemName;
       setItems.insert(item.ItemName);
     }
-    StoreRow<HQItem> kept{i, std::nullopt};
+    StoreRow<HQItem> kept{i, nullptr};
     if (row) {
-      kept.changed = item;
+      kept.changed = std::make_unique<HQItem>(item);
       ApplyItemRow(*kept.changed, *row);
     }
     menu.items.push_back(std::move(kept));

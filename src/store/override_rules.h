@@ -14,10 +14,11 @@
 // The rows are those of one store. When several rows share a key the first one given (the
 // lowest RNo) applies and the others are ignored.
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstddef>
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "db/record_writers.h"
@@ -65,6 +66,7 @@ class StoreMenuOverrides {
  private:
   QHash<QString, MenuSSRow> categories_;
   QHash<QString, MenuSSRow> items_;
+  QSet<QString> itemNames_;  // the trimmed item names of items_: most items have no row
 };
 
 // Applies the store's category override to category. False when the store does not sell the
@@ -93,11 +95,11 @@ struct StoreMenu {
 };
 
 // A row of one store's file taken from a head-office row: where the head-office row stands in
-// its list and, when a store override changed it, the changed row.
+// its list and, when a store override changed it, the changed row (null when unchanged).
 template <class Row>
 struct StoreRow {
   std::size_t index = 0;
-  std::optional<Row> changed;
+  std::unique_ptr<Row> changed;
 };
 
 // One store's menu as positions in the head-office lists: the rows the store gets, in order,

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 
 #include "db/adodb.h"
 #include "distribution/ss_chain.h"
@@ -79,6 +80,26 @@ TEST_P(SSExport, RunReportsEachStoreAndLogsItsResult) {
   EXPECT_EQ(log.count("S1:商業午餐=>10001/麵包"), 1) << log.toStdString();
   EXPECT_EQ(log.count("S1:停售套餐=>10002/果汁"), 1) << log.toStdString();
   EXPECT_EQ(SureMessages(), 0);
+}
+
+TEST_P(SSExport, EachStoreOfARunGetsTheFileOfARunOverItAlone) {
+  // The head-office lines are composed once per run: a store's overrides never reach the
+  // files of the stores after it.
+  SSExportOptions o;
+  o.exportMat = o.exportAvailQty = true;
+  QMap<QString, QByteArray> alone;
+  for (const QString& store : {QString("A01"), QString("B01")}) {
+    Run({store}, o);
+    alone[store] = chain->fileBytes(FileOf(store));
+    ASSERT_FALSE(alone[store].isEmpty());
+    QFile::remove(chain->folder() + FileOf(store));
+  }
+  ASSERT_NE(alone["A01"], alone["B01"]);
+  for (const QStringList& order : {QStringList{"A01", "B01"}, QStringList{"B01", "A01"}}) {
+    SCOPED_TRACE(order.join(",").toStdString());
+    Run(order, o);
+    for (const QString& store : order) EXPECT_EQ(chain->fileBytes(FileOf(store)), alone[store]);
+  }
 }
 
 TEST_P(SSExport, StoreWithoutOverridesGetsTheHeadOfficeMenu) {

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "common/err.h"
+#include "db/adodb.h"
 #include "db/connection.h"
 #include "db/sql_script.h"
 #include "distribution/ss_chain.h"
@@ -118,8 +119,18 @@ class SSStorePlayTest : public ::testing::TestWithParam<Backend> {
 }  // namespace
 
 TEST_P(SSStorePlayTest, TheLoadedStoreHoldsExactlyItsViewOfTheMenu) {
+  // A01's own database gets a table area besides its one table.
+  {
+    QString failText;
+    ASSERT_TRUE(fdZRX_ConnetStoreDB("A01", failText)) << failText.toStdString();
+    EXPECT_EQ(StoreConnection()->exec("INSERT INTO TblArea (AreaNo, AreaName, Remark) "
+                                      "VALUES ('A', '大廳', NULL)"),
+              1);
+    CloseStoreConnection();
+  }
   SSExportOptions options;
   options.exportCode = options.exportShift = options.exportReportTime = true;
+  options.exportTable = options.exportAvailQty = true;
   const QDate useDate = QDate::currentDate().addDays(1);
   const SSExportResult r = RunSSExport(chain->ftpRoot(), useDate, {"A01"}, options);
   const QString file = SSFileName(useDate, "A01");
@@ -156,7 +167,11 @@ TEST_P(SSStorePlayTest, TheLoadedStoreHoldsExactlyItsViewOfTheMenu) {
                 "10001|1|濃湯||N|10|0|0|K|N||商業午餐||",
                 "10001|2|沙拉||N|0|0|0|K|N||商業午餐||",
             }));
-  EXPECT_EQ(store->rows("SELECT count(*) FROM MenuItem WHERE AvailQty IS NOT NULL"), "0");
+  // Available quantities as the head office has them; none (NULL) arrives as 0, the store's
+  // numeric column taking no empty text.
+  EXPECT_EQ(store->rows("SELECT ItemName, AvailQty FROM MenuItem ORDER BY TypeNo, ItemNo"),
+            Lines({"牛肉麵|5", "Joe's麵|0", "陽春麵|0", "紅茶|0", "商業午餐|0", "布丁|0", "濃湯|0",
+                   "沙拉|0"}));
 
   EXPECT_EQ(store->rows("SELECT TypeNo, ListNo, ItemNote, Remark FROM MenuNote ORDER BY TypeNo, ListNo"),
             Lines({"1|1|少辣|", "1|2|加蛋|+10", "2|1|去冰|"}));
@@ -170,6 +185,11 @@ TEST_P(SSStorePlayTest, TheLoadedStoreHoldsExactlyItsViewOfTheMenu) {
             Lines({"1|午餐|11:00|14:00|"}));
   EXPECT_EQ(store->rows("SELECT CodeType, Code, Dscp, Remark, ProgCode FROM xxCODE ORDER BY Code"),
             Lines({"KPTYPE|B|吧檯||", "KPTYPE|K|廚房|備註|K1"}));
+  // The tables: the head office does not keep a table's sequence count, every table starts at 0.
+  EXPECT_EQ(store->rows("SELECT AreaNo, AreaName, Remark FROM TblArea"), Lines({"A|大廳|"}));
+  EXPECT_EQ(store->rows("SELECT AreaNo, TblNo, TblName, TblType, TblSeat, SeqCount, DispTop, "
+                        "DispLeft, DispWidth, DispHeight, Remark FROM TblInfo"),
+            Lines({"A|01|一桌|2|4|0|10|20|30|40|"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, SSStorePlayTest, BothBackends, BackendParamName);

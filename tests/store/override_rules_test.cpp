@@ -426,4 +426,81 @@ TEST(MaterialUsageRules, RowWithoutSubstituteKeepsTheHeadOfficeUsage) {
   EXPECT_EQ(usage.Remark, "總部");
 }
 
+// ---------------------------------------------------------------- selections over many stores
+
+// Where each kept row comes from ("index" or "index*" when the store's override changed it).
+template <class Row>
+QStringList Positions(const std::vector<StoreRow<Row>>& rows) {
+  QStringList out;
+  for (const StoreRow<Row>& r : rows) out << QString::number(r.index) + (r.changed ? "*" : "");
+  return out;
+}
+
+TEST(StoreMenuSelectionRules, OnlyOverriddenRowsAreChangedAndTheRestPointAtTheHeadOffice) {
+  const std::vector<HQCategory> categories = {Category("1"), Category("2"), Category("3")};
+  const std::vector<HQItem> items = {Item("1", "1", "紅茶"), Item("1", "2", "綠茶"),
+                                     Item("2", "1", "牛排"), Item("3", "1", "布丁"),
+                                     Item("3", "2", "果凍")};
+  const std::vector<HQNote> notes = {Note("1", "1", "少冰"), Note("2", "1", "五分熟"),
+                                     Note("3", "1", "加奶")};
+  MenuSSRow greenTea = ItemRow("1", "綠茶");
+  MenuSSRow jelly = ItemRow("3", "果凍");
+  jelly.NoSale = "V";
+  const std::vector<MenuSSRow> rows = {greenTea, jelly, CategoryRow("2", "V", ""),
+                                       CategoryRow("3", "", "&HFF")};
+
+  const StoreMenuSelection selection = SelectStoreMenu(categories, items, notes, rows);
+
+  EXPECT_EQ(Positions(selection.categories), QStringList({"0", "2*"}));
+  EXPECT_EQ(selection.categories[1].changed->Remark, "&HFF");
+  EXPECT_EQ(Positions(selection.items), QStringList({"0", "1*", "3"}));
+  EXPECT_EQ(selection.items[1].changed->Price1, "150");
+  EXPECT_EQ(selection.items[1].changed->ItemName, "綠茶");
+  EXPECT_EQ(selection.notes, (std::vector<std::size_t>{0, 2}));
+  EXPECT_EQ(selection.excludedTypeNos, QStringList({"2"}));
+
+  // The applied menu is the selection filled in.
+  const StoreMenu menu = ApplyStoreMenu(categories, items, notes, rows);
+  EXPECT_EQ(Names(menu.items), QStringList({"1/紅茶", "1/綠茶", "3/布丁"}));
+  EXPECT_EQ(menu.items[0].Price1, "100");
+  EXPECT_EQ(menu.items[1].Price1, "150");
+}
+
+TEST(StoreMenuSelectionRules, SideItemRulesHoldAcrossCategoriesOfEqualNumberWrittenDifferently) {
+  // "01" and "1" are the same category: its facts must not be mixed up with another's.
+  const std::vector<HQCategory> categories = {Category("1"), Category("20001")};
+  const std::vector<HQItem> items = {Item("01", "1", "A餐", "S1"), Item("1", "2", "B餐", "SN"),
+                                     Item("20001", "1", "沙拉", "S2", "A餐"),
+                                     Item("20001", "2", "濃湯", "S2", "X餐")};
+  MenuSSRow setB = ItemRow("1", "B餐");
+  setB.NoSale = "V";
+  const StoreMenuSelection selection = SelectStoreMenu(categories, items, {}, {setB});
+  EXPECT_EQ(Positions(selection.items), QStringList({"0", "2"}));
+  EXPECT_EQ(selection.setItemNames, QStringList({"A餐"}));
+  EXPECT_EQ(selection.sideItemLog, QStringList({"S1:X餐=>20001/濃湯"}));
+}
+
+TEST(MaterialSelectionRules, KeptMaterialsAndSubstitutesAreMarkedChanged) {
+  const std::vector<HQMaterial> materials = {{"M01", "1", "牛肉", "kg", "300", ""},
+                                             {"M02", "1", "豬肉", "kg", "200", ""},
+                                             {"M03", "1", "雞肉", "kg", "150", ""}};
+  const std::vector<HQUsage> usage = {{"牛肉", "牛肉麵", "0.2", "0.3", "0.4", ""},
+                                      {"豬肉", "排骨飯", "0.5", "0", "0", ""},
+                                      {"雞肉", "雞腿飯", "1", "1", "1", ""}};
+  const StoreMaterialOverrides overrides(
+      {ListRow("豬肉", "V", "", ""), ListRow("雞肉", "", "99", "店")},
+      {SubRow("雞腿飯", "雞肉", "土雞", "2", "2", "2", "店")});
+
+  const auto sent = SelectStoreMaterials(materials, overrides);
+  EXPECT_EQ(Positions(sent), QStringList({"0", "2*"}));
+  EXPECT_EQ(sent[1].changed->MatPrice, "99");
+
+  const auto rows = SelectStoreUsage(usage, overrides);
+  EXPECT_EQ(Positions(rows), QStringList({"0", "1", "2*"}));
+  EXPECT_EQ(rows[2].changed->MatName, "土雞");
+
+  EXPECT_EQ(Positions(SelectStoreUsage(usage, StoreMaterialOverrides())),
+            QStringList({"0", "1", "2"}));
+}
+
 }  // namespace
