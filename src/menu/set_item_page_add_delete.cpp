@@ -14,6 +14,23 @@
 #include "menu/item_sql.h"
 #include "menu/set_item_page.h"
 
+namespace {
+
+// A side item of the set item: prices 0, open code "N", the set item's name in Remark.
+MenuItemRow SideItemRow(const QString& typeNo, const QString& itemNo, const QString& name,
+                        const QString& setItem) {
+  MenuItemRow item;
+  item.TypeNo = typeNo;
+  item.ItemNo = itemNo;
+  item.ItemName = name;
+  item.Price1 = item.Price2 = item.Price3 = QStringLiteral("0");
+  item.OpenCode = QStringLiteral("N");
+  item.Remark = setItem;
+  return item;
+}
+
+}  // namespace
+
 void SetItemPage::cmdAddS6_Click() {
   const QString routine = QStringLiteral("fmZRX0103_cmdAddS6_Click");
   const QString setItem = SetItemName();
@@ -28,16 +45,9 @@ void SetItemPage::cmdAddS6_Click() {
     LogError(routine);
   } else {
     const QString itemNo = NumText(Val(last) + 1);
-    MenuItemRow item;
-    item.TypeNo = typeNo;
-    item.ItemNo = itemNo;
-    item.ItemName = QStringLiteral("附餐品項-") + itemNo;
-    item.Price1 = QStringLiteral("0");
+    MenuItemRow item = SideItemRow(typeNo, itemNo, QStringLiteral("附餐品項-") + itemNo, setItem);
     item.Price2 = QStringLiteral("0.01");
-    item.Price3 = QStringLiteral("0");
     item.KPtype = QStringLiteral("K");
-    item.OpenCode = QStringLiteral("N");
-    item.Remark = setItem;
     if (ADD_MENUITEM(item))
       AppendSideItemRow(item.RNo);
     else
@@ -86,19 +96,12 @@ void SetItemPage::cmdSelectS6_Click() {
       break;
     }
     if (found.eof()) continue;
-    MenuItemRow item;
-    item.TypeNo = typeNo;
-    item.ItemNo = QString::number(itemNo);
-    item.ItemName = found.text(QStringLiteral("ItemName"));
+    MenuItemRow item = SideItemRow(typeNo, QString::number(itemNo),
+                                   found.text(QStringLiteral("ItemName")), setItem);
     item.KPtype = found.text(QStringLiteral("KPtype"));
     item.ItemCode = found.text(QStringLiteral("ItemCode"));
     item.ImgFile = found.text(QStringLiteral("ImgFile"));
     item.ItemType = QStringLiteral("Q1");
-    item.Price1 = QStringLiteral("0");
-    item.Price2 = QStringLiteral("0");
-    item.Price3 = QStringLiteral("0");
-    item.OpenCode = QStringLiteral("N");
-    item.Remark = setItem;
     if (ADD_MENUITEM(item)) ++itemNo;  // an item not written is skipped
   }
   ReloadSideItems();

@@ -30,16 +30,6 @@ int ItemPageTest::RowOf(const FlexGrid* fg1, const QString& name) {
   return r;
 }
 
-bool ItemPageTest::Type(FlexGrid* fg1, int row, int col, const QString& text) {
-  if (!fg1->startEdit(row, col)) return false;
-  return fg1->commitEdit(row, col, text);
-}
-
-void ItemPageTest::Press(FlexGrid* fg1, int key, Qt::KeyboardModifiers mods) {
-  QKeyEvent e(QEvent::KeyPress, key, mods);
-  QApplication::sendEvent(fg1, &e);
-}
-
 QString ItemPageTest::Stored(const QString& typeNo, const QString& name, const QString& column) {
   return db->scalar(QStringLiteral("Select ") + column + QStringLiteral(" From MenuItem Where TypeNo = ") +
                     typeNo + QStringLiteral(" And ItemName = '") + QString(name).replace("'", "''") +

@@ -7,6 +7,7 @@
 
 #include "common/flexgrid.h"
 #include "common/status_line.h"
+#include "grid_typing.h"
 #include "menu/item_page.h"
 #include "support/window_fixture.h"
 
@@ -20,9 +21,13 @@ class ItemPageTest : public WindowTest {
   // The grid row of the item of that name (fails the test when missing).
   static int RowOf(const FlexGrid* fg1, const QString& name);
   // Opens the cell's editor and commits the text; true when the edit was accepted.
-  static bool Type(FlexGrid* fg1, int row, int col, const QString& text);
+  static bool Type(FlexGrid* fg1, int row, int col, const QString& text) {
+    return TypeIntoCell(fg1, row, col, text);
+  }
   // Sends a key to the grid as the keyboard would.
-  static void Press(FlexGrid* fg1, int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+  static void Press(FlexGrid* fg1, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    PressOnGrid(fg1, key, mods);
+  }
 
   // A column of the item of that category and name, as stored.
   QString Stored(const QString& typeNo, const QString& name, const QString& column);

@@ -41,16 +41,6 @@ int SetItemTest::RowOf(const FlexGrid* fg, const QString& text, int col) {
   return r;
 }
 
-bool SetItemTest::Type(FlexGrid* fg, int row, int col, const QString& text) {
-  if (!fg->startEdit(row, col)) return false;
-  return fg->commitEdit(row, col, text);
-}
-
-void SetItemTest::Press(FlexGrid* fg, int key, Qt::KeyboardModifiers mods) {
-  QKeyEvent e(QEvent::KeyPress, key, mods);
-  QApplication::sendEvent(fg, &e);
-}
-
 QStringList SetItemTest::SideItems(const QString& setItem) {
   RecordSet rs = db->conn().query(
       QStringLiteral("Select TypeNo, ItemNo, ItemName From MenuItem Where TypeNo >= 1101 And "

@@ -9,6 +9,7 @@
 
 #include "common/flexgrid.h"
 #include "common/status_line.h"
+#include "grid_typing.h"
 #include "menu/set_item_page.h"
 #include "support/window_fixture.h"
 
@@ -26,8 +27,12 @@ class SetItemTest : public WindowTest {
   // The grid row holding that text in column `col` (fails the test when missing).
   static int RowOf(const FlexGrid* fg, const QString& text, int col = SetCol::ItemName);
   // Opens the cell's editor and commits the text; true when the edit was accepted.
-  static bool Type(FlexGrid* fg, int row, int col, const QString& text);
-  static void Press(FlexGrid* fg, int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+  static bool Type(FlexGrid* fg, int row, int col, const QString& text) {
+    return TypeIntoCell(fg, row, col, text);
+  }
+  static void Press(FlexGrid* fg, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    PressOnGrid(fg, key, mods);
+  }
 
   // The side items of a set item as stored: "TypeNo/ItemNo/ItemName" by TypeNo, ItemNo.
   QStringList SideItems(const QString& setItem);
