@@ -24,6 +24,23 @@ constexpr int kHeightTwips = 7200;
 // Categories above this number take the captions "價格" and "原價" and no third price.
 constexpr double kPlainPriceTypeNo = 1000;
 
+// Columns 2 to 11 from a MenuItem or MenuSS row; the store's own code column comes from
+// opt1Field (ItemCode of the item, Opt1 of an override).
+void SetItemCells(QStringList& cells, const RecordSet& rs, const char* opt1Field) {
+  const auto number = [&](const char* field) { return NumText(rs.number(QLatin1String(field))); };
+  const auto text = [&](const char* field) { return rs.text(QLatin1String(field)); };
+  cells[fmSpecialItem::colItemNo] = number("ItemNo");
+  cells[fmSpecialItem::colPrice1] = number("Price1");
+  cells[fmSpecialItem::colPrice2] = number("Price2");
+  cells[fmSpecialItem::colPrice3] = number("Price3");
+  cells[fmSpecialItem::colKPtype] = text("KPtype");
+  cells[fmSpecialItem::colAvailTime] = text("AvailTime");
+  cells[fmSpecialItem::colCtrlFlag] = text("CtrlFlag");
+  cells[fmSpecialItem::colImgFile] = text("ImgFile");
+  cells[fmSpecialItem::colRemark] = text("Remark");
+  cells[fmSpecialItem::colOpt1] = text(opt1Field);
+}
+
 }  // namespace
 
 fmSpecialItem::fmSpecialItem(QWidget* parent)
@@ -118,19 +135,8 @@ bool fmSpecialItem::InitForm() {
   if (!item.isOpen()) return false;
   // Columns 1 to 12 of a store without its own row: the head-office item.
   QStringList office(colRNo + 1);
-  const auto number = [&](const char* field) { return NumText(item.number(QLatin1String(field))); };
-  const auto text = [&](const char* field) { return item.text(QLatin1String(field)); };
   if (!item.eof()) {
-    office[colItemNo] = number("ItemNo");
-    office[colPrice1] = number("Price1");
-    office[colPrice2] = number("Price2");
-    office[colPrice3] = number("Price3");
-    office[colKPtype] = text("KPtype");
-    office[colAvailTime] = text("AvailTime");
-    office[colCtrlFlag] = text("CtrlFlag");
-    office[colImgFile] = text("ImgFile");
-    office[colRemark] = text("Remark");
-    office[colOpt1] = text("ItemCode");
+    SetItemCells(office, item, "ItemCode");
   } else {
     for (int c : {colItemNo, colPrice1, colPrice2, colPrice3}) office[c] = QStringLiteral("0");
     WriteLog(QStringLiteral("NoMatch01. Typeno=") + typeNo_ + QStringLiteral(":") + itemName_);
@@ -150,20 +156,9 @@ bool fmSpecialItem::InitForm() {
     QStringList cells = office;
     cells[colStoreID] = store;
     if (!rs.eof()) {
-      const auto n = [&](const char* field) { return NumText(rs.number(QLatin1String(field))); };
-      const auto t = [&](const char* field) { return rs.text(QLatin1String(field)); };
-      cells[colNoSale] = t("NoSale").toUpper();
-      cells[colItemNo] = n("ItemNo");
-      cells[colPrice1] = n("Price1");
-      cells[colPrice2] = n("Price2");
-      cells[colPrice3] = n("Price3");
-      cells[colKPtype] = t("KPtype");
-      cells[colAvailTime] = t("AvailTime");
-      cells[colCtrlFlag] = t("CtrlFlag");
-      cells[colImgFile] = t("ImgFile");
-      cells[colRemark] = t("Remark");
-      cells[colOpt1] = t("Opt1");
-      cells[colRNo] = n("RNo");
+      SetItemCells(cells, rs, "Opt1");
+      cells[colNoSale] = rs.text(QStringLiteral("NoSale")).toUpper();
+      cells[colRNo] = NumText(rs.number(QStringLiteral("RNo")));
     } else {
       cells[colOpt1] = QString();
       cells[colRNo] = QStringLiteral("0");
