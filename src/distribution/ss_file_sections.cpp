@@ -75,22 +75,26 @@ SSComposedLines ComposeSSLines(const SSMenuSource& source, bool withAvailQty) {
     rs.setOpen(true);
     const bool skipFirst = CsvSkipsFirstColumn(rs);
     lines.noteColumnLine = CsvColumnLine(rs);
-    for (; !rs.eof(); rs.moveNext()) lines.notes.push_back(ComposedLine(CsvValueLine(rs, skipFirst)));
+    for (; !rs.eof(); rs.moveNext())
+      lines.notes.push_back(ComposedLine(CsvValueLine(rs, skipFirst)));
   }
-  for (const auto* list : {&lines.categories, &lines.items, &lines.notes, &lines.materials, &lines.usage}) {
+  for (const auto* list :
+       {&lines.categories, &lines.items, &lines.notes, &lines.materials, &lines.usage}) {
     lines.lineCount += qsizetype(list->size());
     for (const SSLine& line : *list) lines.byteCount += line.bytes.size();
   }
   return lines;
 }
 
-void AppendMenuTypeSection(const SSComposedLines& lines, const StoreMenuSelection& menu, SSFileBuilder& out) {
+void AppendMenuTypeSection(const SSComposedLines& lines, const StoreMenuSelection& menu,
+                           SSFileBuilder& out) {
   out.add(QStringLiteral("TABLECSV_MENUTYPE"));
   out.add(QStringLiteral("TypeNo,TypeName,Price1Cap,Price2Cap,Price3Cap,Discount,Remark"));
   AppendRows(menu.categories, lines.categories, MenuTypeLine, out);
 }
 
-void AppendMenuItemSection(const SSComposedLines& lines, const StoreMenuSelection& menu, SSFileBuilder& out) {
+void AppendMenuItemSection(const SSComposedLines& lines, const StoreMenuSelection& menu,
+                           SSFileBuilder& out) {
   out.add(QStringLiteral("TABLECSV_MENUITEM"));
   out.add(QStringLiteral(
               "TypeNo,ItemNo,ItemName,ItemCode,ItemType,Price1,Price2,Price3,KPtype,OpenCode,"
@@ -109,13 +113,15 @@ void AppendMenuNoteSection(const SSComposedLines& lines, const StoreMenuSelectio
   for (std::size_t i : menu.notes) out.add(lines.notes[i]);
 }
 
-void AppendMatListSection(const SSComposedLines& lines, const std::vector<StoreRow<HQMaterial>>& materials, SSFileBuilder& out) {
+void AppendMatListSection(const SSComposedLines& lines,
+                          const std::vector<StoreRow<HQMaterial>>& materials, SSFileBuilder& out) {
   out.add(QStringLiteral("TABLECSV_MATLIST"));
   out.add(QStringLiteral("MatNo, MatType, MatName, MatUnit, MatPrice, Remark "));
   AppendRows(materials, lines.materials, MatListLine, out);
 }
 
-void AppendMatUsageSection(const SSComposedLines& lines, const std::vector<StoreRow<HQUsage>>& usage, SSFileBuilder& out) {
+void AppendMatUsageSection(const SSComposedLines& lines,
+                           const std::vector<StoreRow<HQUsage>>& usage, SSFileBuilder& out) {
   out.add(QStringLiteral("TABLECSV_MATUSAGE"));
   out.add(QStringLiteral("MatName,ItemName,UQty1,UQty2,UQty3,Remark"));
   AppendRows(usage, lines.usage, MatUsageLine, out);

@@ -35,15 +35,19 @@ struct SSComposedLines {
 SSComposedLines ComposeSSLines(const SSMenuSource& source, bool withAvailQty);
 
 // "TABLECSV_MENUTYPE", its column line and one line per category the store sells.
-void AppendMenuTypeSection(const SSComposedLines& lines, const StoreMenuSelection& menu, SSFileBuilder& out);
+void AppendMenuTypeSection(const SSComposedLines& lines, const StoreMenuSelection& menu,
+                           SSFileBuilder& out);
 // "TABLECSV_MENUITEM", its column line (with ", AvailQty " when the lines were composed with
 // available quantities) and one line per item; written also without items.
-void AppendMenuItemSection(const SSComposedLines& lines, const StoreMenuSelection& menu, SSFileBuilder& out);
+void AppendMenuItemSection(const SSComposedLines& lines, const StoreMenuSelection& menu,
+                           SSFileBuilder& out);
 // "TABLECSV_MENUNOTE", the note column line and the store's notes; nothing when the store has
 // no notes.
 void AppendMenuNoteSection(const SSComposedLines& lines, const StoreMenuSelection& menu,
                            SSFileBuilder& out);
 // "TABLECSV_MATLIST", its column line and one line per material sent.
-void AppendMatListSection(const SSComposedLines& lines, const std::vector<StoreRow<HQMaterial>>& materials, SSFileBuilder& out);
+void AppendMatListSection(const SSComposedLines& lines,
+                          const std::vector<StoreRow<HQMaterial>>& materials, SSFileBuilder& out);
 // "TABLECSV_MATUSAGE", its column line and one line per usage row.
-void AppendMatUsageSection(const SSComposedLines& lines, const std::vector<StoreRow<HQUsage>>& usage, SSFileBuilder& out);
+void AppendMatUsageSection(const SSComposedLines& lines,
+                           const std::vector<StoreRow<HQUsage>>& usage, SSFileBuilder& out);
