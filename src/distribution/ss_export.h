@@ -41,7 +41,8 @@ struct SSExportResult {
 
 // The export run after the checks (export_checks.h) passed, for the stores given, in order:
 // prepares the target folder below ftpRoot, removes outdated SS files, removes orphan items
-// and notes (ClearMiscMenu), reads the head-office menu once, writes each store's file and
+// and notes (ClearMiscMenu), reads the head-office menu and composes its value lines once,
+// writes each store's file (those lines, with the rows its overrides change composed afresh) and
 // logs each store's result in the application log (a failure also in the run log). status
 // receives every status-line text, from "開始轉出檔案,請稍待..." through "開始轉出" + store +
 // "的MENU" to "轉檔作業完成". Messages of unreachable store databases go through SureMsg.
