@@ -80,7 +80,7 @@ inline const QString kExpenseNamePrefix = QStringLiteral("支出");
 inline const QString kOpenPrice = QStringLiteral("Y");   // price entered at sale time (時價)
 inline const QString kFixedPrice = QStringLiteral("N");  // fixed price (also empty)
 
-// --- Special Remark / CtrlFlag values ---
+// --- Reserved Remark / CtrlFlag values ---
 
 inline const QString kAutoNoteMark = QStringLiteral("AN");  // item with automatic notes
 inline const QString kSeaFoodMark = QStringLiteral("++");   // sea-food multi-way item (海產多吃)

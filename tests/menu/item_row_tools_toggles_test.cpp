@@ -67,7 +67,7 @@ TEST_P(ItemRowToggleTest, EachToggleWritesItsColumnAndMovesTheCursor) {
   }
 }
 
-TEST_P(ItemRowToggleTest, ExpenseAndDeductionLinesRefuseTheSpecialDepartments) {
+TEST_P(ItemRowToggleTest, ExpenseAndDeductionLinesRefuseTheReservedDepartments) {
   const struct {
     const char* button;
     const char* item;

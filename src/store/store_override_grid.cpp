@@ -1,4 +1,4 @@
-#include "store/special_override_grid.h"
+#include "store/store_override_grid.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -16,7 +16,7 @@
 #include "db/recordset.h"
 #include "dialogs/colour_text.h"
 
-namespace SpecialGrid {
+namespace OverrideGrid {
 
 namespace {
 
@@ -196,4 +196,4 @@ void LogSaveFailure(const QString& message) {
   WriteAPLog(QStringLiteral("ZRX"), QStringLiteral("設定分店MENU"), message);
 }
 
-}  // namespace SpecialGrid
+}  // namespace OverrideGrid

@@ -6,15 +6,15 @@
 #include "common/flexgrid.h"
 #include "menu/category_page.h"
 #include "menu/item_page.h"
-#include "special_fixture.h"
-#include "store/fm_special_item.h"
-#include "store/fm_special_type.h"
+#include "override_window_fixture.h"
+#include "store/item_override_window.h"
+#include "store/category_override_window.h"
 
-using namespace special;
+using namespace override_window;
 
 namespace {
 
-class SpecialLaunchTest : public SpecialOverrideTest {};
+class OverrideLaunchTest : public OverrideWindowTest {};
 
 QStringList StoreColumn(const FlexGrid* fg) {
   QStringList stores;
@@ -22,10 +22,10 @@ QStringList StoreColumn(const FlexGrid* fg) {
   return stores;
 }
 
-TEST_P(SpecialLaunchTest, CategoryButtonOpensTheCurrentCategoryForEveryStore) {
+TEST_P(OverrideLaunchTest, CategoryButtonOpensTheCurrentCategoryForEveryStore) {
   auto w = OpenWindow();
   FlexGrid* fg0 = w->categoryPage->fg0;
-  PlaySpecial<fmSpecialType> play({[&](fmSpecialType& win) {
+  PlayOverrideWindow<fmSpecialType> play({[&](fmSpecialType& win) {
     EXPECT_EQ(win.lblTypeName->text(), QStringLiteral("飲料"));
     EXPECT_EQ(StoreColumn(win.fgList), (QStringList{"B01", "A01", "A02"}))
         << "stores of zone XXX never appear";
@@ -40,9 +40,9 @@ TEST_P(SpecialLaunchTest, CategoryButtonOpensTheCurrentCategoryForEveryStore) {
   EXPECT_EQ(play.shown(), 1);
 }
 
-TEST_P(SpecialLaunchTest, ItemButtonOpensTheCurrentItemWithItsCategorysCaptions) {
+TEST_P(OverrideLaunchTest, ItemButtonOpensTheCurrentItemWithItsCategorysCaptions) {
   auto w = OpenItems("1");
-  PlaySpecial<fmSpecialItem> play({[&](fmSpecialItem& win) {
+  PlayOverrideWindow<fmSpecialItem> play({[&](fmSpecialItem& win) {
     EXPECT_EQ(win.lblTypeName->text(), QStringLiteral("麵食"));
     EXPECT_EQ(win.lblItemName->text(), QStringLiteral("牛肉麵"));
     EXPECT_EQ(VisibleCaptions(win.fgList),
@@ -58,7 +58,7 @@ TEST_P(SpecialLaunchTest, ItemButtonOpensTheCurrentItemWithItsCategorysCaptions)
   EXPECT_EQ(play.shown(), 1);
 }
 
-TEST_P(SpecialLaunchTest, ItemButtonTakesTheCategoryOfTheListedItems) {
+TEST_P(OverrideLaunchTest, ItemButtonTakesTheCategoryOfTheListedItems) {
   // The category grid moves on to category 2 while the item tab still lists category 1.
   auto w = OpenItems("1");
   SwitchTo(*w, fmZRX0103::TabCategory);
@@ -66,7 +66,7 @@ TEST_P(SpecialLaunchTest, ItemButtonTakesTheCategoryOfTheListedItems) {
   SwitchTo(*w, fmZRX0103::TabNote);
   ASSERT_EQ(SwitchTo(*w, fmZRX0103::TabItem), fmZRX0103::TabItem);
   ChooseItem(*w, "牛肉麵");
-  PlaySpecial<fmSpecialItem> play({[&](fmSpecialItem& win) {
+  PlayOverrideWindow<fmSpecialItem> play({[&](fmSpecialItem& win) {
     EXPECT_EQ(win.lblTypeName->text(), QStringLiteral("麵食"));
     EXPECT_EQ(win.fgList->colCaption(fmSpecialItem::colPrice1), QStringLiteral("小"));
     EXPECT_EQ(win.fgList->textMatrix(1, fmSpecialItem::colPrice1), "120");
@@ -78,6 +78,6 @@ TEST_P(SpecialLaunchTest, ItemButtonTakesTheCategoryOfTheListedItems) {
   EXPECT_TRUE(Overrides("B01", "2", "牛肉麵").isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Db, SpecialLaunchTest, BothBackends, BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Db, OverrideLaunchTest, BothBackends, BackendParamName);
 
 }  // namespace

@@ -5,28 +5,28 @@
 
 #include "common/flexgrid.h"
 #include "common/status_line.h"
-#include "special_fixture.h"
-#include "store/fm_special_item.h"
-#include "store/special_override_grid.h"
+#include "override_window_fixture.h"
+#include "store/item_override_window.h"
+#include "store/store_override_grid.h"
 
-using namespace special;
+using namespace override_window;
 
 namespace {
 
-using Play = PlaySpecial<fmSpecialItem>;
+using Play = PlayOverrideWindow<fmSpecialItem>;
 using Col = fmSpecialItem::Col;
 
 // The head-office values of 牛肉麵 in columns 2 to 10.
 const QString kBeefOffice = QStringLiteral("1|120|150|180|K|0900-2100|D|&HC0FFFF|AN");
 
-class SpecialItemTest : public SpecialOverrideTest {
+class ItemOverrideTest : public OverrideWindowTest {
  protected:
   bool ShowBeef() { return w.ShowForm(kStores, "1", "麵食", "牛肉麵", "1"); }
   fmSpecialItem w;
   FlexGrid* fg = w.fgList;
 };
 
-TEST_P(SpecialItemTest, GridShowsTheHeadOfficeItemAndEveryStoresRow) {
+TEST_P(ItemOverrideTest, GridShowsTheHeadOfficeItemAndEveryStoresRow) {
   Play play({[&](fmSpecialItem& win) {
     EXPECT_EQ(win.windowTitle(), QStringLiteral("分店MENU單品設定"));
     EXPECT_EQ(win.lblTypeName->text(), QStringLiteral("麵食"));
@@ -52,12 +52,12 @@ TEST_P(SpecialItemTest, GridShowsTheHeadOfficeItemAndEveryStoresRow) {
                                      OverrideRNo("A02", "1", "牛肉麵"));
     EXPECT_EQ(fg->cellBackColor(a02, Col::colImgFile), 0xFF0000);
     EXPECT_EQ(win.cmdNoSale->text(), QStringLiteral("全不出售"));
-    EXPECT_EQ(SpecialGrid::NoSaleState(win.cmdNoSale), QStringLiteral("NOSALE"));
+    EXPECT_EQ(OverrideGrid::NoSaleState(win.cmdNoSale), QStringLiteral("NOSALE"));
   }});
   EXPECT_FALSE(ShowBeef());
 }
 
-TEST_P(SpecialItemTest, StoreRowWithoutItemNumberShowsZeroAndUpperCaseMark) {
+TEST_P(ItemOverrideTest, StoreRowWithoutItemNumberShowsZeroAndUpperCaseMark) {
   Play play({[&](fmSpecialItem&) {
     EXPECT_EQ(RowCells(fg, StoreRow(fg, "B01")),
               "B01|V|0|60|70|80|K||||||" + OverrideRNo("B01", "1", "陽春麵"));
@@ -66,7 +66,7 @@ TEST_P(SpecialItemTest, StoreRowWithoutItemNumberShowsZeroAndUpperCaseMark) {
   w.ShowForm(kStores, "1", "麵食", "陽春麵", "1");
 }
 
-TEST_P(SpecialItemTest, PriceHeadersFollowTheCaptionCategory) {
+TEST_P(ItemOverrideTest, PriceHeadersFollowTheCaptionCategory) {
   struct Case {
     const char* typeNo;
     const char* s1TypeNo;
@@ -94,7 +94,7 @@ TEST_P(SpecialItemTest, PriceHeadersFollowTheCaptionCategory) {
   }
 }
 
-TEST_P(SpecialItemTest, MissingHeadOfficeItemShowsZerosAndIsLogged) {
+TEST_P(ItemOverrideTest, MissingHeadOfficeItemShowsZerosAndIsLogged) {
   Play play({[&](fmSpecialItem& win) {
     EXPECT_EQ(RowCells(fg, 1), "共同||0|0|0|0|||||||");
     EXPECT_EQ(RowCells(fg, StoreRow(fg, "B01")), "B01||0|0|0|0|||||||0");
@@ -106,7 +106,7 @@ TEST_P(SpecialItemTest, MissingHeadOfficeItemShowsZerosAndIsLogged) {
       << "確定 stores the zeros shown";
 }
 
-TEST_P(SpecialItemTest, MissingArgumentsShowNothing) {
+TEST_P(ItemOverrideTest, MissingArgumentsShowNothing) {
   Play play;
   EXPECT_FALSE(w.ShowForm("", "1", "麵食", "牛肉麵", "1"));
   EXPECT_FALSE(w.ShowForm(kStores, "", "麵食", "牛肉麵", "1"));
@@ -114,7 +114,7 @@ TEST_P(SpecialItemTest, MissingArgumentsShowNothing) {
   EXPECT_EQ(play.shown(), 0);
 }
 
-TEST_P(SpecialItemTest, OkWritesEveryStoreRowAsShown) {
+TEST_P(ItemOverrideTest, OkWritesEveryStoreRowAsShown) {
   const QString a02 = OverrideRNo("A02", "1", "牛肉麵");
   const int before = OverrideCount();
   Play play({[&](fmSpecialItem& win) {
@@ -144,7 +144,7 @@ TEST_P(SpecialItemTest, OkWritesEveryStoreRowAsShown) {
   EXPECT_TRUE(ApLogMessages().isEmpty());
 }
 
-TEST_P(SpecialItemTest, PriceCellsTakeNumbersOnly) {
+TEST_P(ItemOverrideTest, PriceCellsTakeNumbersOnly) {
   struct Case {
     const char* text;
     bool accepted;
@@ -173,12 +173,12 @@ TEST_P(SpecialItemTest, PriceCellsTakeNumbersOnly) {
   ShowBeef();
 }
 
-TEST_P(SpecialItemTest, NoSaleClicksAreWrittenToTheRunLog) {
+TEST_P(ItemOverrideTest, NoSaleClicksAreWrittenToTheRunLog) {
   Play play({[&](fmSpecialItem& win) {
     win.cmdNoSale->click();
     for (int r = 2; r < fg->rows(); ++r) EXPECT_EQ(fg->textMatrix(r, 1), "V");
     EXPECT_EQ(win.cmdNoSale->text(), QStringLiteral("全出售"));
-    EXPECT_EQ(SpecialGrid::NoSaleState(win.cmdNoSale), QStringLiteral("SALE"));
+    EXPECT_EQ(OverrideGrid::NoSaleState(win.cmdNoSale), QStringLiteral("SALE"));
     win.cmdNoSale->click();
     for (int r = 2; r < fg->rows(); ++r) EXPECT_EQ(fg->textMatrix(r, 1), "");
     EXPECT_EQ(win.cmdNoSale->text(), QStringLiteral("全不出售"));
@@ -206,7 +206,7 @@ TEST_P(SpecialItemTest, NoSaleClicksAreWrittenToTheRunLog) {
   EXPECT_EQ(log.count("=>設定"), 2) << "only store-row clicks on the no-sale column";
 }
 
-TEST_P(SpecialItemTest, ColourColumnPaintingAndChooser) {
+TEST_P(ItemOverrideTest, ColourColumnPaintingAndChooser) {
   Play play({[&](fmSpecialItem& win) {
     const int b01 = StoreRow(fg, "B01");
     EXPECT_TRUE(fg->commitEdit(b01, Col::colImgFile, "&HFF"));
@@ -227,7 +227,7 @@ TEST_P(SpecialItemTest, ColourColumnPaintingAndChooser) {
   ShowBeef();
 }
 
-TEST_P(SpecialItemTest, CopyDownAllowsEveryColumnButTheStore) {
+TEST_P(ItemOverrideTest, CopyDownAllowsEveryColumnButTheStore) {
   Play play({[&](fmSpecialItem& win) {
     const int b01 = StoreRow(fg, "B01");
     fg->commitEdit(b01, Col::colOpt1, "X1");
@@ -252,7 +252,7 @@ TEST_P(SpecialItemTest, CopyDownAllowsEveryColumnButTheStore) {
   ShowBeef();
 }
 
-TEST_P(SpecialItemTest, DeleteSettingAndDeleteAll) {
+TEST_P(ItemOverrideTest, DeleteSettingAndDeleteAll) {
   const int before = OverrideCount();
   Play play({[&](fmSpecialItem& win) {
                fg->setCurrent(StoreRow(fg, "A02"), Col::colPrice1);
@@ -283,7 +283,7 @@ TEST_P(SpecialItemTest, DeleteSettingAndDeleteAll) {
   EXPECT_EQ(ErrorBoxes(), 0);
 }
 
-TEST_P(SpecialItemTest, GridThatCannotLoadIsNotShown) {
+TEST_P(ItemOverrideTest, GridThatCannotLoadIsNotShown) {
   db->exec("DROP TABLE MenuSS");
   Play play;
   EXPECT_FALSE(ShowBeef());
@@ -292,10 +292,10 @@ TEST_P(SpecialItemTest, GridThatCannotLoadIsNotShown) {
   EXPECT_TRUE(dir->readErr().contains("fmSpecialItem_InitForm"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Db, SpecialItemTest, BothBackends, BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Db, ItemOverrideTest, BothBackends, BackendParamName);
 
 // Writes that fail on PostgreSQL: texts longer than their columns, a trigger refusing deletions.
-class SpecialItemWriteFailureTest : public SpecialItemTest {};
+class ItemOverrideWriteFailureTest : public ItemOverrideTest {};
 
 // Notes whether the window was enabled when each question came.
 class WatchEnabled : public ScriptedPrompts {
@@ -311,7 +311,7 @@ class WatchEnabled : public ScriptedPrompts {
   const QWidget* window_;
 };
 
-TEST_P(SpecialItemWriteFailureTest, FailedWritesAreLoggedAndTheOtherStoresSaved) {
+TEST_P(ItemOverrideWriteFailureTest, FailedWritesAreLoggedAndTheOtherStoresSaved) {
   const QString longStore = QStringLiteral("STORE-ID-TOO-LONG");
   prompts.reset();
   auto watch = std::make_unique<WatchEnabled>(&w);
@@ -339,7 +339,7 @@ TEST_P(SpecialItemWriteFailureTest, FailedWritesAreLoggedAndTheOtherStoresSaved)
   EXPECT_EQ(ErrorBoxes(), 1) << "the update writer's error box";
 }
 
-TEST_P(SpecialItemWriteFailureTest, DeleteAllStopsAtAFailedDeletionAndListsWhatRemains) {
+TEST_P(ItemOverrideWriteFailureTest, DeleteAllStopsAtAFailedDeletionAndListsWhatRemains) {
   db->exec("INSERT INTO MenuSS (StoreID, TypeNo, ItemNo, ItemName, NoSale, Remark) "
            "VALUES ('A02', 1, 0, '陽春麵', '', 'kept')");
   db->exec("CREATE FUNCTION refuse_a02() RETURNS trigger AS $$ BEGIN "
@@ -362,7 +362,7 @@ TEST_P(SpecialItemWriteFailureTest, DeleteAllStopsAtAFailedDeletionAndListsWhatR
   EXPECT_EQ(Overrides("A02", "1", "陽春麵").value(0).section('|', 9, 9), "kept");
 }
 
-INSTANTIATE_TEST_SUITE_P(Db, SpecialItemWriteFailureTest, ::testing::Values(Backend::PG),
+INSTANTIATE_TEST_SUITE_P(Db, ItemOverrideWriteFailureTest, ::testing::Values(Backend::PG),
                          BackendParamName);
 
 }  // namespace

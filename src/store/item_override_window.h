@@ -6,12 +6,12 @@
 #include <QString>
 #include <QStringList>
 
-#include "store/special_window.h"
+#include "store/override_window_frame.h"
 
 class QLabel;
 class QPushButton;
 
-class fmSpecialItem : public SpecialWindow {
+class fmSpecialItem : public OverrideWindow {
   Q_OBJECT
  public:
   explicit fmSpecialItem(QWidget* parent = nullptr);
@@ -73,5 +73,5 @@ class fmSpecialItem : public SpecialWindow {
 
 // Opens the item override window for every store of the store list (StoreListText()); the
 // launchers' one call. Returns the window's result.
-bool OpenSpecialItem(const QString& typeNo, const QString& typeName, const QString& itemName,
+bool OpenItemOverrides(const QString& typeNo, const QString& typeName, const QString& itemName,
                      const QString& s1TypeNo, QWidget* parent = nullptr);

@@ -1,25 +1,25 @@
 // The number rules of the override windows' cells.
 #include <gtest/gtest.h>
 
-#include "store/special_override_grid.h"
+#include "store/store_override_grid.h"
 
 namespace {
 
-TEST(SpecialGridNumbers, SaveTakesTheLeadingNumberOfACell) {
+TEST(OverrideGridNumbers, SaveTakesTheLeadingNumberOfACell) {
   const std::pair<const char*, const char*> cases[] = {
       {"120", "120"},   {"12abc", "12"}, {" 3.5kg", "3.5"}, {"-4", "-4"},   {"+7", "7"},
       {".5", "0.5"},    {"5.", "5"},     {"1e3", "1000"},   {"12e", "12"},  {"1.2.3", "1.2"},
       {"", "0"},        {"abc", "0"},    {"-", "0"},        {".", "0"},     {"&HFF", "0"},
   };
   for (const auto& [text, number] : cases)
-    EXPECT_EQ(SpecialGrid::LeadingNumberText(text).toStdString(), number) << "'" << text << "'";
+    EXPECT_EQ(OverrideGrid::LeadingNumberText(text).toStdString(), number) << "'" << text << "'";
 }
 
-TEST(SpecialGridNumbers, PriceCellsTakeNumbersOnly) {
+TEST(OverrideGridNumbers, PriceCellsTakeNumbersOnly) {
   for (const char* text : {"0", "120", " 12.5 ", "-3", "1e2"})
-    EXPECT_TRUE(SpecialGrid::IsPriceNumber(text)) << text;
+    EXPECT_TRUE(OverrideGrid::IsPriceNumber(text)) << text;
   for (const char* text : {"", "  ", "12abc", "abc", "1,000", "inf", "nan"})
-    EXPECT_FALSE(SpecialGrid::IsPriceNumber(text)) << text;
+    EXPECT_FALSE(OverrideGrid::IsPriceNumber(text)) << text;
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "db/connection.h"
 #include "db/recordset.h"
 #include "dialogs/dialog_errors.h"
-#include "store/fm_special_mat.h"
-#include "store/special_override_grid.h"
+#include "store/material_override_window.h"
+#include "store/store_override_grid.h"
 
 namespace {
 const QString kValidateEdit = QStringLiteral("fmSpecialMat_fgList_ValidateEdit");
@@ -29,7 +29,7 @@ void fmSpecialMat::fgList_ValidateEdit(int row, int col, bool& cancel) {
 bool fmSpecialMat::chooseSubstitute(int row, const QString& newText) {
   const QString old = fgList->textMatrix(row, ColSubMat);
   const QString standard = fgList->textMatrix(row, ColMat);
-  Connection* c = SpecialGrid::OpenHQConnection();
+  Connection* c = OverrideGrid::OpenHQConnection();
   RecordSet rs;
   if (c) rs = c->query(QStringLiteral("select * from matlist where matname = ") + QuoteStr(newText));
   if (!rs.isOpen()) {

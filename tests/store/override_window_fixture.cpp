@@ -1,10 +1,10 @@
-#include "special_fixture.h"
+#include "override_window_fixture.h"
 
 #include "common/flexgrid.h"
 #include "db/menu_schema.h"
 #include "db/recordset.h"
 
-namespace special {
+namespace override_window {
 
 QString RowCells(const FlexGrid* fg, int row) {
   QStringList cells;
@@ -25,16 +25,16 @@ QString VisibleCaptions(const FlexGrid* fg) {
   return caps.join(QLatin1Char('|'));
 }
 
-void SpecialOverrideTest::SetUp() {
+void OverrideWindowTest::SetUp() {
   WindowTest::SetUp();
   if (IsSkipped() || HasFatalFailure()) return;
   ASSERT_TRUE(AddTable_MenuSS());
   AddField_MenuSS();
-  ASSERT_TRUE(db->runFixture(QStringLiteral("special_overrides.sql")))
+  ASSERT_TRUE(db->runFixture(QStringLiteral("store_menu_overrides.sql")))
       << db->error().toStdString();
 }
 
-QStringList SpecialOverrideTest::Overrides(const QString& store, const QString& typeNo,
+QStringList OverrideWindowTest::Overrides(const QString& store, const QString& typeNo,
                                            const QString& itemName) {
   RecordSet rs = db->conn().query(
       QStringLiteral("SELECT NoSale, ItemNo, Price1, Price2, Price3, KPtype, AvailTime, CtrlFlag, "
@@ -51,18 +51,18 @@ QStringList SpecialOverrideTest::Overrides(const QString& store, const QString& 
   return rows;
 }
 
-QString SpecialOverrideTest::OverrideRNo(const QString& store, const QString& typeNo,
+QString OverrideWindowTest::OverrideRNo(const QString& store, const QString& typeNo,
                                          const QString& itemName) {
   return db->scalar(QStringLiteral("SELECT RNo FROM MenuSS WHERE StoreID = '%1' AND TypeNo = %2 "
                                    "AND ItemName = '%3' ORDER BY RNo")
                         .arg(store, typeNo, itemName));
 }
 
-int SpecialOverrideTest::OverrideCount() {
+int OverrideWindowTest::OverrideCount() {
   return db->count(QStringLiteral("SELECT count(*) FROM MenuSS"));
 }
 
-QStringList SpecialOverrideTest::ApLogMessages() {
+QStringList OverrideWindowTest::ApLogMessages() {
   RecordSet rs = db->conn().query(QStringLiteral(
       "SELECT LogMsg FROM xxAPLOG WHERE ProgID = 'ZRX' AND ActionID = '設定分店MENU' ORDER BY RNo"));
   EXPECT_TRUE(rs.isOpen());
@@ -71,18 +71,18 @@ QStringList SpecialOverrideTest::ApLogMessages() {
   return texts;
 }
 
-QStringList SpecialOverrideTest::SureTexts() const {
+QStringList OverrideWindowTest::SureTexts() const {
   QStringList texts;
   for (const PromptRequest& r : prompts->asked)
     if (r.kind == PromptKind::Sure) texts << r.title + QLatin1Char(':') + r.text;
   return texts;
 }
 
-QStringList SpecialOverrideTest::SelfClosingTexts() const {
+QStringList OverrideWindowTest::SelfClosingTexts() const {
   QStringList texts;
   for (const PromptRequest& r : prompts->asked)
     if (r.kind == PromptKind::SelfClosing) texts << r.text;
   return texts;
 }
 
-}  // namespace special
+}  // namespace override_window

@@ -6,12 +6,12 @@
 #include <QString>
 #include <QStringList>
 
-#include "store/special_window.h"
+#include "store/override_window_frame.h"
 
 class QLabel;
 class QPushButton;
 
-class fmSpecialType : public SpecialWindow {
+class fmSpecialType : public OverrideWindow {
   Q_OBJECT
  public:
   explicit fmSpecialType(QWidget* parent = nullptr);
@@ -49,4 +49,4 @@ class fmSpecialType : public SpecialWindow {
 
 // Opens the category override window for every store of the store list (StoreListText());
 // the launchers' one call. Returns the window's result.
-bool OpenSpecialType(const QString& typeNo, const QString& typeName, QWidget* parent = nullptr);
+bool OpenCategoryOverrides(const QString& typeNo, const QString& typeName, QWidget* parent = nullptr);

@@ -7,7 +7,7 @@
 #include "common/flexgrid.h"
 #include "db/recordset.h"
 #include "dialogs/dialog_errors.h"
-#include "store/fm_special_mat.h"
+#include "store/material_override_window.h"
 #include "store/store_list.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <QString>
 #include <QStringList>
 
-#include "store/special_window.h"
+#include "store/override_window_frame.h"
 
 class QLabel;
 class QPushButton;
 
-class fmSpecialMat : public SpecialWindow {
+class fmSpecialMat : public OverrideWindow {
   Q_OBJECT
  public:
   // Columns of fgList.

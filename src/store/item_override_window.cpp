@@ -1,5 +1,5 @@
 // fmSpecialItem: the window, ShowForm and the loading of the grid.
-#include "store/fm_special_item.h"
+#include "store/item_override_window.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -12,10 +12,10 @@
 #include "db/adodb.h"
 #include "db/connection.h"
 #include "dialogs/dialog_errors.h"
-#include "store/special_override_grid.h"
+#include "store/store_override_grid.h"
 #include "store/store_list.h"
 
-using namespace SpecialGrid;
+using namespace OverrideGrid;
 
 namespace {
 
@@ -44,7 +44,7 @@ void SetItemCells(QStringList& cells, const RecordSet& rs, const char* opt1Field
 }  // namespace
 
 fmSpecialItem::fmSpecialItem(QWidget* parent)
-    : SpecialWindow(parent, "fmSpecialItem", QStringLiteral("分店MENU單品設定"), kWidthTwips,
+    : OverrideWindow(parent, "fmSpecialItem", QStringLiteral("分店MENU單品設定"), kWidthTwips,
                     kHeightTwips) {
   setModal(true);
   lblTypeName = AddHeading(QStringLiteral("MENU類別:"), "lblTypeName");
@@ -170,7 +170,7 @@ bool fmSpecialItem::InitForm() {
   return true;
 }
 
-bool OpenSpecialItem(const QString& typeNo, const QString& typeName, const QString& itemName,
+bool OpenItemOverrides(const QString& typeNo, const QString& typeName, const QString& itemName,
                      const QString& s1TypeNo, QWidget* parent) {
   fmSpecialItem window(parent);
   return window.ShowForm(StoreListText(), typeNo, typeName, itemName, s1TypeNo);

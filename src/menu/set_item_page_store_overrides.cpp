@@ -2,7 +2,7 @@
 #include "app/page_kit.h"
 #include "common/flexgrid.h"
 #include "menu/set_item_page.h"
-#include "store/fm_special_item.h"
+#include "store/item_override_window.h"
 
 void SetItemPage::cmdSpecialItemS2_Click() {
   const int r = CurrentDataRow(fgSetitems);
@@ -10,6 +10,6 @@ void SetItemPage::cmdSpecialItemS2_Click() {
   // The price captions of the window are those of the set item's category.
   const int categoryRow = fg0 ? CurrentDataRow(fg0) : -1;
   const QString s1TypeNo = categoryRow >= 0 ? fg0->textMatrix(categoryRow, 1) : QString();
-  OpenSpecialItem(fgSetitems->textMatrix(r, SetCol::TypeNo), SetItemName(),
+  OpenItemOverrides(fgSetitems->textMatrix(r, SetCol::TypeNo), SetItemName(),
                   fgSetitems->textMatrix(r, SetCol::ItemName), s1TypeNo);
 }

@@ -1,4 +1,4 @@
-#include "store/special_window.h"
+#include "store/override_window_frame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,9 +10,9 @@
 #include "common/window_helpers.h"
 #include "dialogs/dialog_errors.h"
 #include "dialogs/picker_modal.h"
-#include "store/special_override_grid.h"
+#include "store/store_override_grid.h"
 
-SpecialWindow::SpecialWindow(QWidget* parent, const char* name, const QString& title,
+OverrideWindow::OverrideWindow(QWidget* parent, const char* name, const QString& title,
                              int widthTwips, int heightTwips)
     : QDialog(parent) {
   setObjectName(QLatin1String(name));
@@ -35,13 +35,13 @@ SpecialWindow::SpecialWindow(QWidget* parent, const char* name, const QString& t
   elaMsg->setObjectName(QStringLiteral("elaMsg"));
   box->addWidget(elaMsg);
 
-  connect(fgList, &FlexGrid::beforeEdit, this, &SpecialWindow::fgList_BeforeEdit);
-  connect(fgList, &FlexGrid::afterEdit, this, &SpecialWindow::fgList_AfterEdit);
+  connect(fgList, &FlexGrid::beforeEdit, this, &OverrideWindow::fgList_BeforeEdit);
+  connect(fgList, &FlexGrid::afterEdit, this, &OverrideWindow::fgList_AfterEdit);
 
   resize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
 }
 
-QLabel* SpecialWindow::AddHeading(const QString& caption, const char* name) {
+QLabel* OverrideWindow::AddHeading(const QString& caption, const char* name) {
   head_->addWidget(new QLabel(caption, this));
   auto* label = new QLabel(this);
   label->setObjectName(QLatin1String(name));
@@ -49,7 +49,7 @@ QLabel* SpecialWindow::AddHeading(const QString& caption, const char* name) {
   return label;
 }
 
-QPushButton* SpecialWindow::AddButton(const char* name, const QString& caption) {
+QPushButton* OverrideWindow::AddButton(const char* name, const QString& caption) {
   auto* b = new QPushButton(caption, this);
   b->setObjectName(QLatin1String(name));
   b->setAutoDefault(false);
@@ -57,38 +57,38 @@ QPushButton* SpecialWindow::AddButton(const char* name, const QString& caption) 
   return b;
 }
 
-void SpecialWindow::AddOKExit() {
+void OverrideWindow::AddOKExit() {
   bar_->addStretch(1);
   cmdOK = AddButton("cmdOK", QStringLiteral("確定"));
   cmdExit = AddButton("cmdExit", QStringLiteral("&Z結束"));
-  connect(cmdExit, &QPushButton::clicked, this, &SpecialWindow::cmdExit_Click);
+  connect(cmdExit, &QPushButton::clicked, this, &OverrideWindow::cmdExit_Click);
 }
 
-void SpecialWindow::fgList_BeforeEdit(int, int col, bool& cancel) {
+void OverrideWindow::fgList_BeforeEdit(int, int col, bool& cancel) {
   if (!refusedCols_.contains(col)) return;
   cancel = true;
   DispElaMsg(elaMsg, QStringLiteral("此欄位不可編輯"));
 }
 
-void SpecialWindow::fgList_AfterEdit(int row, int col) {
+void OverrideWindow::fgList_AfterEdit(int row, int col) {
   if (col != colourCol_) return;
   RunLoggedVoid(Routine("fgList_AfterEdit"),
-                [&] { SpecialGrid::PaintColourCell(fgList, row, col); });
+                [&] { OverrideGrid::PaintColourCell(fgList, row, col); });
 }
 
-void SpecialWindow::cmdExit_Click() { reject(); }
+void OverrideWindow::cmdExit_Click() { reject(); }
 
-QString SpecialWindow::Routine(const char* handler) const {
+QString OverrideWindow::Routine(const char* handler) const {
   return objectName() + QLatin1Char('_') + QLatin1String(handler);
 }
 
-bool SpecialWindow::RunModal() {
+bool OverrideWindow::RunModal() {
   CenterForm(this);
   RunPickerModal(this);
   return result_;
 }
 
-bool SpecialWindow::SaveAndClose(const std::function<bool()>& save) {
+bool OverrideWindow::SaveAndClose(const std::function<bool()>& save) {
   DispElaMsg(elaMsg, QStringLiteral("開始更新..."));
   if (!save()) return false;
   DispElaMsg(elaMsg, QStringLiteral("設定完成"));

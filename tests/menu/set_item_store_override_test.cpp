@@ -5,9 +5,9 @@
 
 #include "dialogs/picker_modal.h"
 #include "set_item_fixture.h"
-#include "store/fm_special_item.h"
+#include "store/item_override_window.h"
 
-class SetItemSpecialTest : public SetItemTest {
+class SetItemStoreOverrideTest : public SetItemTest {
  protected:
   // Records the windows shown (instead of waiting for a person) while the test runs.
   void SetUp() override {
@@ -33,7 +33,7 @@ class SetItemSpecialTest : public SetItemTest {
   PickerPlayer previous_;
 };
 
-TEST_P(SetItemSpecialTest, OpensTheCurrentSideItemUnderItsSetItem) {
+TEST_P(SetItemStoreOverrideTest, OpensTheCurrentSideItemUnderItsSetItem) {
   auto w = OpenSetItem("3", "商業午餐");
   FlexGrid* fg = Page(*w)->fgSetitems;
   fg->setRow(-1);
@@ -47,4 +47,4 @@ TEST_P(SetItemSpecialTest, OpensTheCurrentSideItemUnderItsSetItem) {
   EXPECT_TRUE(shown[0].endsWith("B01=30,A01=25,A02=28")) << shown[0].toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Db, SetItemSpecialTest, BothBackends, BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Db, SetItemStoreOverrideTest, BothBackends, BackendParamName);

@@ -3,7 +3,7 @@
 #include "common/flexgrid.h"
 #include "dialogs/dialog_errors.h"
 #include "menu/item_page.h"
-#include "store/fm_special_item.h"
+#include "store/item_override_window.h"
 
 namespace {
 constexpr int kItemNameCol = 3;
@@ -15,7 +15,7 @@ void ItemPage::cmdSpecialItem_Click() {
     if (r < 0) return;
     // The category of the listed items: the category grid's current row may have moved on
     // since the list was loaded.
-    OpenSpecialItem(LoadedTypeNo, LoadedTypeName, fg1->textMatrix(r, kItemNameCol), LoadedTypeNo,
+    OpenItemOverrides(LoadedTypeNo, LoadedTypeName, fg1->textMatrix(r, kItemNameCol), LoadedTypeNo,
                     this);
   });
 }

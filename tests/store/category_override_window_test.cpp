@@ -5,25 +5,25 @@
 #include "common/flexgrid.h"
 #include "common/status_line.h"
 #include "db/adodb.h"
-#include "special_fixture.h"
-#include "store/fm_special_type.h"
-#include "store/special_override_grid.h"
+#include "override_window_fixture.h"
+#include "store/category_override_window.h"
+#include "store/store_override_grid.h"
 
-using namespace special;
+using namespace override_window;
 
 namespace {
 
-using Play = PlaySpecial<fmSpecialType>;
+using Play = PlayOverrideWindow<fmSpecialType>;
 constexpr long kRed = 0xFF;
 constexpr long kWhite = 0xFFFFFF;
 
-class SpecialTypeTest : public SpecialOverrideTest {
+class CategoryOverrideTest : public OverrideWindowTest {
  protected:
   fmSpecialType w;
   FlexGrid* fg = w.fgList;
 };
 
-TEST_P(SpecialTypeTest, GridShowsEveryStoreWithItsRowOrTheCategoryRemark) {
+TEST_P(CategoryOverrideTest, GridShowsEveryStoreWithItsRowOrTheCategoryRemark) {
   Play play({[&](fmSpecialType& win) {
                EXPECT_EQ(win.windowTitle(), QStringLiteral("分店MENU類別設定"));
                EXPECT_EQ(win.lblTypeName->text(), QStringLiteral("麵食"));
@@ -46,7 +46,7 @@ TEST_P(SpecialTypeTest, GridShowsEveryStoreWithItsRowOrTheCategoryRemark) {
                EXPECT_EQ(fg->cellBackColor(3, fmSpecialType::colRemark), kRed);
                EXPECT_EQ(fg->cellBackColor(2, fmSpecialType::colRemark), -1);
                EXPECT_EQ(win.cmdNoSale->text(), QStringLiteral("不出售"));
-               EXPECT_EQ(SpecialGrid::NoSaleState(win.cmdNoSale), QStringLiteral("NOSALE"));
+               EXPECT_EQ(OverrideGrid::NoSaleState(win.cmdNoSale), QStringLiteral("NOSALE"));
                win.cmdExit->click();
              },
              [&](fmSpecialType&) {
@@ -66,7 +66,7 @@ TEST_P(SpecialTypeTest, GridShowsEveryStoreWithItsRowOrTheCategoryRemark) {
   EXPECT_EQ(play.shown(), 2);
 }
 
-TEST_P(SpecialTypeTest, OkWritesEveryStoreRowAndTheNewRecordNumbersIntoTheGrid) {
+TEST_P(CategoryOverrideTest, OkWritesEveryStoreRowAndTheNewRecordNumbersIntoTheGrid) {
   const QString b01 = OverrideRNo("B01", "2", "");
   Play play({[&](fmSpecialType& win) {
     EXPECT_TRUE(fg->commitEdit(StoreRow(fg, "A01"), fmSpecialType::colRemark, "&HFF"));
@@ -88,7 +88,7 @@ TEST_P(SpecialTypeTest, OkWritesEveryStoreRowAndTheNewRecordNumbersIntoTheGrid) 
               OverrideRNo(store, "2", ""));
 }
 
-TEST_P(SpecialTypeTest, ExitAndTheCloseBoxWriteNothing) {
+TEST_P(CategoryOverrideTest, ExitAndTheCloseBoxWriteNothing) {
   const int before = OverrideCount();
   Play play({[&](fmSpecialType& win) {
                fg->commitEdit(StoreRow(fg, "B01"), fmSpecialType::colRemark, "changed");
@@ -103,7 +103,7 @@ TEST_P(SpecialTypeTest, ExitAndTheCloseBoxWriteNothing) {
   EXPECT_EQ(Overrides("B01", "2", ""), QStringList{"|0|0|0|0|||||ff||"});
 }
 
-TEST_P(SpecialTypeTest, MissingArgumentsShowNothing) {
+TEST_P(CategoryOverrideTest, MissingArgumentsShowNothing) {
   Play play;
   EXPECT_FALSE(w.ShowForm("", "1", "麵食"));
   EXPECT_FALSE(w.ShowForm(kStores, "", "麵食"));
@@ -111,13 +111,13 @@ TEST_P(SpecialTypeTest, MissingArgumentsShowNothing) {
   EXPECT_TRUE(prompts->asked.isEmpty());
 }
 
-TEST_P(SpecialTypeTest, NoSaleButtonMarksAndClearsEveryStoreAndStartsOverOnEachShow) {
+TEST_P(CategoryOverrideTest, NoSaleButtonMarksAndClearsEveryStoreAndStartsOverOnEachShow) {
   Play play({[&](fmSpecialType& win) {
                win.cmdNoSale->click();
                EXPECT_EQ(RowCells(fg, 1), QStringLiteral("共同|||")) << "the row 共同 stays";
                for (int r = 2; r < fg->rows(); ++r) EXPECT_EQ(fg->textMatrix(r, 1), "V");
                EXPECT_EQ(win.cmdNoSale->text(), QStringLiteral("出售"));
-               EXPECT_EQ(SpecialGrid::NoSaleState(win.cmdNoSale), QStringLiteral("SALE"));
+               EXPECT_EQ(OverrideGrid::NoSaleState(win.cmdNoSale), QStringLiteral("SALE"));
                win.cmdNoSale->click();
                for (int r = 2; r < fg->rows(); ++r) EXPECT_EQ(fg->textMatrix(r, 1), "");
                EXPECT_EQ(win.cmdNoSale->text(), QStringLiteral("不出售"));
@@ -125,7 +125,7 @@ TEST_P(SpecialTypeTest, NoSaleButtonMarksAndClearsEveryStoreAndStartsOverOnEachS
                win.cmdExit->click();
              },
              [&](fmSpecialType& win) {
-               EXPECT_EQ(SpecialGrid::NoSaleState(win.cmdNoSale), QStringLiteral("NOSALE"));
+               EXPECT_EQ(OverrideGrid::NoSaleState(win.cmdNoSale), QStringLiteral("NOSALE"));
                EXPECT_EQ(win.cmdNoSale->text(), QStringLiteral("不出售"));
                EXPECT_EQ(fg->textMatrix(StoreRow(fg, "A01"), 1), "V") << "grid reloaded";
                EXPECT_EQ(fg->textMatrix(StoreRow(fg, "B01"), 1), "");
@@ -134,7 +134,7 @@ TEST_P(SpecialTypeTest, NoSaleButtonMarksAndClearsEveryStoreAndStartsOverOnEachS
   w.ShowForm(kStores, "1", "麵食");
 }
 
-TEST_P(SpecialTypeTest, NoSaleCellTogglesOnClickAndCannotBeTyped) {
+TEST_P(CategoryOverrideTest, NoSaleCellTogglesOnClickAndCannotBeTyped) {
   Play play({[&](fmSpecialType& win) {
     const int a01 = StoreRow(fg, "A01");
     emit fg->cellClicked(a01, 1);
@@ -155,7 +155,7 @@ TEST_P(SpecialTypeTest, NoSaleCellTogglesOnClickAndCannotBeTyped) {
   w.ShowForm(kStores, "1", "麵食");
 }
 
-TEST_P(SpecialTypeTest, RemarkCellIsPaintedByItsColourText) {
+TEST_P(CategoryOverrideTest, RemarkCellIsPaintedByItsColourText) {
   struct Case {
     const char* text;
     long back;
@@ -172,7 +172,7 @@ TEST_P(SpecialTypeTest, RemarkCellIsPaintedByItsColourText) {
   w.ShowForm(kStores, "1", "麵食");
 }
 
-TEST_P(SpecialTypeTest, SetColourWritesTheChosenColourTextOnStoreRowsOnly) {
+TEST_P(CategoryOverrideTest, SetColourWritesTheChosenColourTextOnStoreRowsOnly) {
   Play play({[&](fmSpecialType& win) {
     const int a01 = StoreRow(fg, "A01");
     fg->setRow(-1);
@@ -195,7 +195,7 @@ TEST_P(SpecialTypeTest, SetColourWritesTheChosenColourTextOnStoreRowsOnly) {
   w.ShowForm(kStores, "1", "麵食");
 }
 
-TEST_P(SpecialTypeTest, CopyDownFillsTheColumnBelowTheCurrentStoreRow) {
+TEST_P(CategoryOverrideTest, CopyDownFillsTheColumnBelowTheCurrentStoreRow) {
   Play play({[&](fmSpecialType& win) {
     const int b01 = StoreRow(fg, "B01");
     fg->setRow(-1);
@@ -224,7 +224,7 @@ TEST_P(SpecialTypeTest, CopyDownFillsTheColumnBelowTheCurrentStoreRow) {
   EXPECT_EQ(OverrideCount(), 5) << "copying changes only the grid";
 }
 
-TEST_P(SpecialTypeTest, DeleteSettingRemovesTheStoreRowAtOnce) {
+TEST_P(CategoryOverrideTest, DeleteSettingRemovesTheStoreRowAtOnce) {
   const QString a01 = OverrideRNo("A01", "1", "");
   Play play({[&](fmSpecialType& win) {
     fg->setCurrent(StoreRow(fg, "A01"), 2);
@@ -253,7 +253,7 @@ TEST_P(SpecialTypeTest, DeleteSettingRemovesTheStoreRowAtOnce) {
   EXPECT_EQ(ErrorBoxes(), 0);
 }
 
-TEST_P(SpecialTypeTest, GridThatCannotLoadIsNotShown) {
+TEST_P(CategoryOverrideTest, GridThatCannotLoadIsNotShown) {
   db->exec("DROP TABLE MenuSS");
   Play play;
   EXPECT_FALSE(w.ShowForm(kStores, "1", "麵食"));
@@ -262,12 +262,12 @@ TEST_P(SpecialTypeTest, GridThatCannotLoadIsNotShown) {
   EXPECT_TRUE(dir->readErr().contains("fmSpecialType_InitForm"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Db, SpecialTypeTest, BothBackends, BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Db, CategoryOverrideTest, BothBackends, BackendParamName);
 
 // Writes that fail: PostgreSQL refuses texts longer than their columns.
-class SpecialTypeSaveFailureTest : public SpecialTypeTest {};
+class CategoryOverrideSaveFailureTest : public CategoryOverrideTest {};
 
-TEST_P(SpecialTypeSaveFailureTest, FailedWritesAreLoggedAndTheOtherStoresSaved) {
+TEST_P(CategoryOverrideSaveFailureTest, FailedWritesAreLoggedAndTheOtherStoresSaved) {
   const QString longStore = QStringLiteral("STORE-ID-TOO-LONG");
   Play play({[&](fmSpecialType& win) {
     fg->commitEdit(StoreRow(fg, "A01"), 2, QString(41, QLatin1Char('x')));
@@ -288,7 +288,7 @@ TEST_P(SpecialTypeSaveFailureTest, FailedWritesAreLoggedAndTheOtherStoresSaved) 
   EXPECT_EQ(ErrorBoxes(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Db, SpecialTypeSaveFailureTest, ::testing::Values(Backend::PG),
+INSTANTIATE_TEST_SUITE_P(Db, CategoryOverrideSaveFailureTest, ::testing::Values(Backend::PG),
                          BackendParamName);
 
 }  // namespace

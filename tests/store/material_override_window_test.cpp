@@ -13,7 +13,7 @@
 #include "db/menu_schema.h"
 #include "dialogs/picker_modal.h"
 #include "menu/usage_page.h"
-#include "store/fm_special_mat.h"
+#include "store/material_override_window.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -68,13 +68,13 @@ void ClickButton(QWidget& window, const QString& caption) {
 
 const QString kStores = QStringLiteral("B01,A01,A02");
 
-class SpecialMatTest : public WindowTest {
+class MaterialOverrideTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_TRUE(AddTable_MatSS());
-    ASSERT_TRUE(db->runFixture(QStringLiteral("special_mat.sql"))) << db->error().toStdString();
+    ASSERT_TRUE(db->runFixture(QStringLiteral("store_material_overrides.sql"))) << db->error().toStdString();
   }
 
   // The window as the launcher leaves it for 牛肉 in 牛肉麵 (three price levels).
@@ -128,7 +128,7 @@ class SpecialMatTest : public WindowTest {
   }
 };
 
-TEST_P(SpecialMatTest, GridShowsEachListedStoreWithItsSubstitute) {
+TEST_P(MaterialOverrideTest, GridShowsEachListedStoreWithItsSubstitute) {
   fmSpecialMat w;
   FlexGrid* fg = w.fgList;
   PlayWindow play({[&](fmSpecialMat& shown) {
@@ -170,7 +170,7 @@ TEST_P(SpecialMatTest, GridShowsEachListedStoreWithItsSubstitute) {
   EXPECT_EQ(Stored("牛肉麵", "牛肉").size(), 3) << "結束 writes nothing";
 }
 
-TEST_P(SpecialMatTest, QuantityColumnsFollowThePriceLevels) {
+TEST_P(MaterialOverrideTest, QuantityColumnsFollowThePriceLevels) {
   const struct {
     const char* cap2;
     const char* cap3;
@@ -199,7 +199,7 @@ TEST_P(SpecialMatTest, QuantityColumnsFollowThePriceLevels) {
   }
 }
 
-TEST_P(SpecialMatTest, MissingArgumentsShowNothing) {
+TEST_P(MaterialOverrideTest, MissingArgumentsShowNothing) {
   const struct {
     const char* stores;
     const char* item;
@@ -216,7 +216,7 @@ TEST_P(SpecialMatTest, MissingArgumentsShowNothing) {
   EXPECT_TRUE(prompts->asked.isEmpty());
 }
 
-TEST_P(SpecialMatTest, FixedAndKeyColumnsRefuseEditingAndRemarkColoursItsCell) {
+TEST_P(MaterialOverrideTest, FixedAndKeyColumnsRefuseEditingAndRemarkColoursItsCell) {
   fmSpecialMat w;
   FlexGrid* fg = w.fgList;
   PlayWindow play({[&](fmSpecialMat& shown) {
@@ -245,7 +245,7 @@ TEST_P(SpecialMatTest, FixedAndKeyColumnsRefuseEditingAndRemarkColoursItsCell) {
   EXPECT_TRUE(prompts->asked.isEmpty());
 }
 
-TEST_P(SpecialMatTest, ClearingAStoreThenConfirmingRemovesItsRow) {
+TEST_P(MaterialOverrideTest, ClearingAStoreThenConfirmingRemovesItsRow) {
   fmSpecialMat w;
   FlexGrid* fg = w.fgList;
   PlayWindow play({[&](fmSpecialMat& shown) {
@@ -268,7 +268,7 @@ TEST_P(SpecialMatTest, ClearingAStoreThenConfirmingRemovesItsRow) {
   EXPECT_TRUE(prompts->asked.isEmpty());
 }
 
-TEST_P(SpecialMatTest, FirstSubstituteOfAStoreTakesTheDefaultsAndIsSavedByConfirm) {
+TEST_P(MaterialOverrideTest, FirstSubstituteOfAStoreTakesTheDefaultsAndIsSavedByConfirm) {
   fmSpecialMat w;
   FlexGrid* fg = w.fgList;
   PlayWindow play({[&](fmSpecialMat& shown) {
@@ -288,7 +288,7 @@ TEST_P(SpecialMatTest, FirstSubstituteOfAStoreTakesTheDefaultsAndIsSavedByConfir
                          "B01:雞肉:M004:0.2:0.3:0:試賣"}));
 }
 
-TEST_P(SpecialMatTest, ReplaceQuestionCancelledKeepsTheChangeForConfirm) {
+TEST_P(MaterialOverrideTest, ReplaceQuestionCancelledKeepsTheChangeForConfirm) {
   prompts->no();
   fmSpecialMat w;
   FlexGrid* fg = w.fgList;
@@ -313,7 +313,7 @@ TEST_P(SpecialMatTest, ReplaceQuestionCancelledKeepsTheChangeForConfirm) {
   EXPECT_FALSE(dir->readLog().contains("Update MatSS:"));
 }
 
-TEST_P(SpecialMatTest, ReplaceQuestionConfirmedChangesEveryUseAndClosesUnsaved) {
+TEST_P(MaterialOverrideTest, ReplaceQuestionConfirmedChangesEveryUseAndClosesUnsaved) {
   prompts->yes();
   fmSpecialMat w;
   FlexGrid* fg = w.fgList;
@@ -337,7 +337,7 @@ TEST_P(SpecialMatTest, ReplaceQuestionConfirmedChangesEveryUseAndClosesUnsaved) 
       "'牛肉'   And SubMatName = '豬肉'"));
 }
 
-TEST_P(SpecialMatTest, EveryShowFormReloadsTheGrid) {
+TEST_P(MaterialOverrideTest, EveryShowFormReloadsTheGrid) {
   fmSpecialMat w;
   FlexGrid* fg = w.fgList;
   PlayWindow play({[&](fmSpecialMat&) {
@@ -356,7 +356,7 @@ TEST_P(SpecialMatTest, EveryShowFormReloadsTheGrid) {
   EXPECT_EQ(play.shown(), 2);
 }
 
-TEST_P(SpecialMatTest, GridThatCannotBeReadIsNotShown) {
+TEST_P(MaterialOverrideTest, GridThatCannotBeReadIsNotShown) {
   db->exec("DROP TABLE MatSS");
   fmSpecialMat w;
   PlayWindow play({});
@@ -366,12 +366,12 @@ TEST_P(SpecialMatTest, GridThatCannotBeReadIsNotShown) {
   EXPECT_TRUE(dir->readErr().contains("處理程序: (fmSpecialMat_InitForm)"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Db, SpecialMatTest, BothBackends, BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Db, MaterialOverrideTest, BothBackends, BackendParamName);
 
 // A write that fails part-way leaves every store's stored substitute as it was.
-class SpecialMatFailureTest : public SpecialMatTest {};
+class MaterialOverrideFailureTest : public MaterialOverrideTest {};
 
-TEST_P(SpecialMatFailureTest, FailedWriteKeepsTheStoredRowsAndTheWindowOpen) {
+TEST_P(MaterialOverrideFailureTest, FailedWriteKeepsTheStoredRowsAndTheWindowOpen) {
   fmSpecialMat w;
   FlexGrid* fg = w.fgList;
   const QStringList before = AllStored();
@@ -398,11 +398,11 @@ TEST_P(SpecialMatFailureTest, FailedWriteKeepsTheStoredRowsAndTheWindowOpen) {
 }
 
 // Only PostgreSQL holds texts to their declared length.
-INSTANTIATE_TEST_SUITE_P(Db, SpecialMatFailureTest, ::testing::Values(Backend::PG),
+INSTANTIATE_TEST_SUITE_P(Db, MaterialOverrideFailureTest, ::testing::Values(Backend::PG),
                          BackendParamName);
 
 // The launcher on the tab "用料".
-class SpecialMatLauncherTest : public SpecialMatTest {
+class MaterialOverrideLauncherTest : public MaterialOverrideTest {
  protected:
   // The main window on the usage of an item, with the row of a material current.
   std::unique_ptr<fmZRX0103> OpenUsage(const QString& typeNo, const QString& item,
@@ -418,7 +418,7 @@ class SpecialMatLauncherTest : public SpecialMatTest {
   }
 };
 
-TEST_P(SpecialMatLauncherTest, PassesTheUsageRowAndItsPriceLevels) {
+TEST_P(MaterialOverrideLauncherTest, PassesTheUsageRowAndItsPriceLevels) {
   const struct {
     const char* typeNo;
     const char* item;
@@ -459,7 +459,7 @@ TEST_P(SpecialMatLauncherTest, PassesTheUsageRowAndItsPriceLevels) {
   }
 }
 
-TEST_P(SpecialMatLauncherTest, NeedsACurrentUsageRow) {
+TEST_P(MaterialOverrideLauncherTest, NeedsACurrentUsageRow) {
   auto main = OpenUsage("1", "牛肉麵", "牛肉");
   main->usagePage->fg2->setRow(0);
   PlayWindow play({});
@@ -468,6 +468,6 @@ TEST_P(SpecialMatLauncherTest, NeedsACurrentUsageRow) {
   EXPECT_EQ(ErrorBoxes(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Db, SpecialMatLauncherTest, BothBackends, BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Db, MaterialOverrideLauncherTest, BothBackends, BackendParamName);
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "db/connection.h"
 #include "db/record_writers.h"
 #include "dialogs/dialog_errors.h"
-#include "store/special_override_grid.h"
-#include "store/fm_special_mat.h"
+#include "store/store_override_grid.h"
+#include "store/material_override_window.h"
 
 namespace {
 const QString kCmdOK = QStringLiteral("fmSpecialMat_cmdOK_Click");
@@ -30,7 +30,7 @@ void fmSpecialMat::cmdOK_Click() {
 
 bool fmSpecialMat::saveRows() {
   BusyGuard busy(this);
-  Connection* c = SpecialGrid::OpenHQConnection();
+  Connection* c = OverrideGrid::OpenHQConnection();
   if (!c) {
     LogError(kCmdOK);
     return false;

@@ -1,4 +1,4 @@
-#include "store/fm_special_type.h"
+#include "store/category_override_window.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -10,10 +10,10 @@
 #include "db/connection.h"
 #include "db/record_writers.h"
 #include "dialogs/dialog_errors.h"
-#include "store/special_override_grid.h"
+#include "store/store_override_grid.h"
 #include "store/store_list.h"
 
-using namespace SpecialGrid;
+using namespace OverrideGrid;
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr int kHeightTwips = 6600;
 }  // namespace
 
 fmSpecialType::fmSpecialType(QWidget* parent)
-    : SpecialWindow(parent, "fmSpecialType", QStringLiteral("分店MENU類別設定"), kWidthTwips,
+    : OverrideWindow(parent, "fmSpecialType", QStringLiteral("分店MENU類別設定"), kWidthTwips,
                     kHeightTwips) {
   setModal(true);
   lblTypeName = AddHeading(QStringLiteral("MENU類別:"), "lblTypeName");
@@ -151,7 +151,7 @@ void fmSpecialType::cmdOK_Click() {
   });
 }
 
-bool OpenSpecialType(const QString& typeNo, const QString& typeName, QWidget* parent) {
+bool OpenCategoryOverrides(const QString& typeNo, const QString& typeName, QWidget* parent) {
   fmSpecialType window(parent);
   return window.ShowForm(StoreListText(), typeNo, typeName);
 }

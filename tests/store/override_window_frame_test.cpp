@@ -9,14 +9,14 @@
 #include <memory>
 
 #include "common/flexgrid.h"
-#include "store/fm_special_item.h"
-#include "store/fm_special_mat.h"
-#include "store/fm_special_type.h"
+#include "store/item_override_window.h"
+#include "store/material_override_window.h"
+#include "store/category_override_window.h"
 
 namespace {
 
 // "name=caption" of the buttons of the window's button bar, from left to right.
-QStringList BarButtons(const SpecialWindow& w) {
+QStringList BarButtons(const OverrideWindow& w) {
   QStringList buttons;
   QLayout* bar = nullptr;
   for (QLayout* line : w.findChildren<QLayout*>())
@@ -29,7 +29,7 @@ QStringList BarButtons(const SpecialWindow& w) {
 }
 
 // The buttons after the grid in the focus chain.
-QStringList TabOrder(const SpecialWindow& w) {
+QStringList TabOrder(const OverrideWindow& w) {
   QStringList names;
   for (QWidget* next = w.fgList->nextInFocusChain(); next != w.fgList;
        next = next->nextInFocusChain())
@@ -39,9 +39,9 @@ QStringList TabOrder(const SpecialWindow& w) {
 
 }  // namespace
 
-TEST(SpecialWindowTest, EachWindowHasItsCaptionHeadingAndButtonsInOrder) {
+TEST(OverrideWindowFrameTest, EachWindowHasItsCaptionHeadingAndButtonsInOrder) {
   struct Case {
-    std::function<std::unique_ptr<SpecialWindow>()> make;
+    std::function<std::unique_ptr<OverrideWindow>()> make;
     QString name, title, heading;
     QStringList buttons;
   };
@@ -59,7 +59,7 @@ TEST(SpecialWindowTest, EachWindowHasItsCaptionHeadingAndButtonsInOrder) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name.toStdString());
-    const std::unique_ptr<SpecialWindow> w = k.make();
+    const std::unique_ptr<OverrideWindow> w = k.make();
     EXPECT_EQ(w->objectName(), k.name);
     EXPECT_EQ(w->windowTitle(), k.title);
     EXPECT_FALSE(w->windowFlags() & Qt::WindowContextHelpButtonHint);

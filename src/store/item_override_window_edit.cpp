@@ -9,10 +9,10 @@
 #include "common/status_line.h"
 #include "db/record_writers.h"
 #include "dialogs/dialog_errors.h"
-#include "store/fm_special_item.h"
-#include "store/special_override_grid.h"
+#include "store/item_override_window.h"
+#include "store/store_override_grid.h"
 
-using namespace SpecialGrid;
+using namespace OverrideGrid;
 
 namespace {
 const NoSaleCaptions kCaptions{QStringLiteral("全不出售"), QStringLiteral("全出售")};

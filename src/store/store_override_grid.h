@@ -13,7 +13,7 @@ class QPushButton;
 class QWidget;
 struct MenuSSRow;
 
-namespace SpecialGrid {
+namespace OverrideGrid {
 
 // Row 0 header, row 1 "共同"; the stores follow.
 constexpr int kFirstStoreRow = 2;
@@ -87,4 +87,4 @@ void SaveStoreRows(QWidget* window, FlexGrid* fg, const std::function<void(int r
 // A failed write of the save: the message into the run log and the application log.
 void LogSaveFailure(const QString& message);
 
-}  // namespace SpecialGrid
+}  // namespace OverrideGrid

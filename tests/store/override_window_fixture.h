@@ -1,6 +1,6 @@
 #pragma once
 // The store override windows fmSpecialType and fmSpecialItem over app_menu.sql with the
-// overrides of special_overrides.sql. A window is played offscreen: while a PlaySpecial lives,
+// overrides of store_menu_overrides.sql. A window is played offscreen: while a PlayOverrideWindow lives,
 // each ShowForm hands the shown window to the next step, which edits cells and clicks buttons
 // in place of a person; frmSure, frmMsg and the colour chooser are answered by the scripted
 // prompts.
@@ -19,16 +19,16 @@ class FlexGrid;
 // Texts in test messages as UTF-8.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
-namespace special {
+namespace override_window {
 
 // The store list of the fixture as the launchers build it.
 inline const QString kStores = QStringLiteral("B01,A01,A02");
 
 template <class Window>
-class PlaySpecial {
+class PlayOverrideWindow {
  public:
   using Step = std::function<void(Window& w)>;
-  explicit PlaySpecial(std::vector<Step> steps = {}) : steps_(std::move(steps)) {
+  explicit PlayOverrideWindow(std::vector<Step> steps = {}) : steps_(std::move(steps)) {
     previous_ = SetPickerPlayer([this](QDialog* d) {
       ++shown_;
       auto* w = qobject_cast<Window*>(d);
@@ -39,7 +39,7 @@ class PlaySpecial {
       step(*w);
     });
   }
-  ~PlaySpecial() {
+  ~PlayOverrideWindow() {
     SetPickerPlayer(previous_);
     EXPECT_TRUE(steps_.empty()) << steps_.size() << " step(s) never played";
   }
@@ -58,7 +58,7 @@ int StoreRow(const FlexGrid* fg, const QString& store);
 // The captions of the visible columns joined by "|".
 QString VisibleCaptions(const FlexGrid* fg);
 
-class SpecialOverrideTest : public WindowTest {
+class OverrideWindowTest : public WindowTest {
  protected:
   void SetUp() override;
 
@@ -75,4 +75,4 @@ class SpecialOverrideTest : public WindowTest {
   QStringList SelfClosingTexts() const;
 };
 
-}  // namespace special
+}  // namespace override_window

@@ -1,5 +1,5 @@
 // fmSpecialMat: the window, ShowForm and the grid load.
-#include "store/fm_special_mat.h"
+#include "store/material_override_window.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -10,7 +10,7 @@
 #include "common/status_line.h"
 #include "db/connection.h"
 #include "dialogs/dialog_errors.h"
-#include "store/special_override_grid.h"
+#include "store/store_override_grid.h"
 
 namespace {
 constexpr int kWidthTwips = 10800;
@@ -23,13 +23,13 @@ constexpr int kQtyWidth = 900;
 
 // Runs a query on the head-office connection; a closed set (Err() set) when there is none.
 RecordSet HQQuery(const QString& sql) {
-  Connection* c = SpecialGrid::OpenHQConnection();
+  Connection* c = OverrideGrid::OpenHQConnection();
   return c ? c->query(sql) : RecordSet();
 }
 }  // namespace
 
 fmSpecialMat::fmSpecialMat(QWidget* parent)
-    : SpecialWindow(parent, "fmSpecialMat", QStringLiteral("分店用料特殊設定"), kWidthTwips,
+    : OverrideWindow(parent, "fmSpecialMat", QStringLiteral("分店用料特殊設定"), kWidthTwips,
                     kHeightTwips) {
   lblItemName = AddHeading(QStringLiteral("MENU品項:"), "lblItemName");
   cmdDeleteItem = AddButton("cmdDeleteItem", QStringLiteral("清除設定"));
@@ -105,7 +105,7 @@ void fmSpecialMat::setupGrid() {
 
 bool fmSpecialMat::loadStores() {
   fgList->setRedraw(false);
-  const QStringList stores = SpecialGrid::SplitStoreList(storeList_);
+  const QStringList stores = OverrideGrid::SplitStoreList(storeList_);
   bool ok = true;
   for (const QString& store : stores) {
     RecordSet rs = HQQuery(QStringLiteral("select * from MatSS") +

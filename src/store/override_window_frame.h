@@ -14,7 +14,7 @@ class QLabel;
 class QPushButton;
 class StatusLine;
 
-class SpecialWindow : public QDialog {
+class OverrideWindow : public QDialog {
   Q_OBJECT
  public:
   // Handlers every override window has.
@@ -30,7 +30,7 @@ class SpecialWindow : public QDialog {
  protected:
   // The window named name with its caption and size; the heading line, the editable fgList,
   // the empty button bar and elaMsg laid out from top to bottom.
-  SpecialWindow(QWidget* parent, const char* name, const QString& title, int widthTwips,
+  OverrideWindow(QWidget* parent, const char* name, const QString& title, int widthTwips,
                 int heightTwips);
 
   // A caption on the heading line followed by the value label named name.
