@@ -12,6 +12,9 @@
 #include <QVariant>
 #include <vector>
 
+// The keys that move the current row of a grid (arrows up and down, page keys, Home, End).
+bool IsRowMoveKey(int key);
+
 class FlexGridModel;
 class FlexGridDelegate;
 

@@ -8,8 +8,6 @@
 #include "common/flexgrid_delegate.h"
 #include "common/flexgrid_model.h"
 
-namespace {
-
 bool IsRowMoveKey(int key) {
   switch (key) {
     case Qt::Key_Up:
@@ -23,8 +21,6 @@ bool IsRowMoveKey(int key) {
       return false;
   }
 }
-
-}  // namespace
 
 bool FlexGrid::canEditCell(int r, int c) const {
   return editable_ && r >= model_->fixedRows() && r < rows() && c >= model_->fixedCols() &&

@@ -12,20 +12,6 @@ const QString kLeafTag = QStringLiteral("I");
 bool IsTreeRow(const FlexGrid* list, int row, const QString& tag) {
   return row >= list->fixedRows() && row < list->rows() && list->rowData(row).toString() == tag;
 }
-
-bool IsCursorKey(int key) {
-  switch (key) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-      return true;
-    default:
-      return false;
-  }
-}
 }  // namespace
 
 int AddTreeNode(FlexGrid* list, const QString& tabSeparated) {
@@ -92,7 +78,7 @@ void PickerTreeMarks::restore() {
 
 bool PickerTreeMarks::eventFilter(QObject* watched, QEvent* event) {
   if (watched == list_ && event->type() == QEvent::KeyPress && !forwarding_ &&
-      IsCursorKey(static_cast<QKeyEvent*>(event)->key())) {
+      IsRowMoveKey(static_cast<QKeyEvent*>(event)->key())) {
     forwarding_ = true;
     QCoreApplication::sendEvent(list_, event);
     forwarding_ = false;
