@@ -13,7 +13,7 @@
 #include <QFile>
 #include <cstdio>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "app/console_prompts.h"
 #include "common/err.h"
 #include "common/messages.h"

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "app/console_prompts.h"
 #include "app/init_global.h"
 #include "app/init_qjv.h"

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "app/program_font.h"
 #include "app/tab_control.h"
 #include "common/dates.h"
@@ -21,11 +21,11 @@
 #include "distribution/shared_export_page.h"
 #include "distribution/ss_export_page.h"
 #include "distribution/xx_export_page.h"
-#include "menu/category_page.h"
-#include "menu/item_page.h"
-#include "menu/note_page.h"
-#include "menu/set_item_page.h"
-#include "menu/usage_page.h"
+#include "menu/category/category_page.h"
+#include "menu/item/item_page.h"
+#include "menu/note/note_page.h"
+#include "menu/set_item/set_item_page.h"
+#include "menu/usage/usage_page.h"
 #include "pricechange/price_change_page.h"
 #include "store/store_check_page.h"
 

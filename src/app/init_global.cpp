@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "common/settings_store.h"
 #include "common/system_info.h"
 

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QDir>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "app/cd_port.h"
 #include "common/dates.h"
 #include "common/err.h"

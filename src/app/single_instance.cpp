@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 
 SingleInstance::SingleInstance(const QString& folder) {
   const QString name = App().ProgName + QStringLiteral(".lock");

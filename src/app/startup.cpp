@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "app/batch_run.h"
 #include "app/command_line.h"
 #include "app/fm_zrx0103.h"

@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "common/edit_log.h"
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "common/err.h"
 #include "common/errlog.h"
 #include "common/flexgrid.h"

@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QFile>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "common/err.h"
 #include "common/errlog.h"
 

@@ -6,7 +6,7 @@
 #include <QSqlQuery>
 #include <memory>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "common/err.h"
 #include "common/errlog.h"
 #include "common/message_texts.h"

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "common/errlog.h"
 #include "common/messages.h"
 #include "common/prompts.h"

@@ -2,7 +2,7 @@
 
 #include <QThread>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "common/err.h"
 #include "common/errlog.h"
 #include "common/logs.h"

@@ -14,7 +14,7 @@
 #include <QSqlResult>
 #include <atomic>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "common/err.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "common/err.h"
 #include "common/messages.h"
 #include "common/quote.h"

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QPair>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "common/dates.h"
 #include "common/err.h"
 #include "common/errlog.h"

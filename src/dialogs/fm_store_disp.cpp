@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "common/err.h"
 #include "common/errlog.h"
 #include "common/flexgrid.h"

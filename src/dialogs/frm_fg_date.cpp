@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "common/dates.h"
 #include "common/flexgrid.h"
 #include "common/window_helpers.h"

@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "common/window_helpers.h"
 #include "dialogs/dialog_errors.h"
 

@@ -6,7 +6,7 @@
 
 #include <QRegularExpression>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "common/err.h"
 #include "common/files.h"
 

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/page_kit.h"
+#include "common/page_kit.h"
 #include "common/busy_guard.h"
 #include "common/choosers.h"
 #include "common/err.h"

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "common/big5.h"
 #include "common/errlog.h"
 #include "common/logs.h"
@@ -14,7 +14,7 @@
 #include "distribution/ss_menu_source.h"
 #include "distribution/tablecsv.h"
 #include "menu/clear_misc_menu.h"
-#include "menu/item_profiles.h"
+#include "menu/item/item_profiles.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QLineEdit>
 
-#include "app/page_kit.h"
+#include "common/page_kit.h"
 #include "common/busy_guard.h"
 #include "common/choosers.h"
 #include "common/errlog.h"

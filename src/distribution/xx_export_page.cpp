@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/page_kit.h"
+#include "common/page_kit.h"
 #include "common/flexgrid.h"
 #include "common/grid_loaders.h"
 #include "distribution/store_list_query.h"

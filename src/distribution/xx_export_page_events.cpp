@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "app/page_kit.h"
+#include "common/page_kit.h"
 #include "common/busy_guard.h"
 #include "common/choosers.h"
 #include "common/flexgrid.h"

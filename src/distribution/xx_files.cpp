@@ -1,6 +1,6 @@
 #include "distribution/xx_files.h"
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "common/big5.h"
 #include "common/err.h"
 #include "common/errlog.h"

@@ -5,7 +5,7 @@
 #include "common/errlog.h"
 #include "db/recordset.h"
 #include "dialogs/pickers.h"
-#include "menu/item_sql.h"
+#include "menu/item/item_sql.h"
 
 bool PickDepartment(const QString& sql, QString& code, const QString& routine) {
   RecordSet codes = ItemSql::Open(sql);

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/page_kit.h"
+#include "common/page_kit.h"
 #include "common/flexgrid.h"
 
 PriceChangePage::PriceChangePage(StatusLine* msgLine, QWidget* parent)

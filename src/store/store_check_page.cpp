@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "app/page_kit.h"
+#include "common/page_kit.h"
 #include "common/err.h"
 #include "common/flexgrid.h"
 #include "db/adodb.h"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "common/busy_guard.h"
 #include "common/err.h"
 #include "common/flexgrid.h"

@@ -2,7 +2,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "common/settings_store.h"
 #include "common/status_line.h"
 #include "pricechange/price_change_page.h"

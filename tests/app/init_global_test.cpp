@@ -2,7 +2,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "app/init_global.h"
 #include "support/test_env.h"
 

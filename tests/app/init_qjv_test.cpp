@@ -2,7 +2,7 @@
 // pay-type checks, the device port and the schema adjustments.
 #include <QDate>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "app/cd_port.h"
 #include "app/init_qjv.h"
 #include "common/settings_store.h"

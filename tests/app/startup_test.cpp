@@ -1,5 +1,5 @@
 // Start-up pieces: the command line, the single instance and the rights check.
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "app/command_line.h"
 #include "app/single_instance.h"
 #include "app/startup.h"

@@ -3,13 +3,13 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "common/status_line.h"
-#include "menu/category_page.h"
-#include "menu/item_page.h"
-#include "menu/note_page.h"
-#include "menu/set_item_page.h"
-#include "menu/usage_page.h"
+#include "menu/category/category_page.h"
+#include "menu/item/item_page.h"
+#include "menu/note/note_page.h"
+#include "menu/set_item/set_item_page.h"
+#include "menu/usage/usage_page.h"
 #include "store/store_check_page.h"
 #include "window_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "app/batch_run.h"
 #include "app/single_instance.h"
 #include "common/messages.h"

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "distribution/export_checks.h"
 #include "support/test_env.h"
 

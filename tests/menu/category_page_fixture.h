@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "menu/category_page.h"
+#include "menu/category/category_page.h"
 #include "support/window_fixture.h"
 
 class WatchingPrompts : public ScriptedPrompts {

@@ -7,7 +7,7 @@
 
 #include "category_page_fixture.h"
 #include "common/status_line.h"
-#include "menu/item_page.h"
+#include "menu/item/item_page.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Adding items to the category shown and deleting the selected items.
 #include "item_page_fixture.h"
-#include "menu/item_page.h"
+#include "menu/item/item_page.h"
 
 class ItemPageAddDeleteTest : public ItemPageTest {};
 

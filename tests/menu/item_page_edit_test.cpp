@@ -1,8 +1,8 @@
 // Cell edits of the item grid: what each column refuses and what it stores, shows and records.
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "common/status_line.h"
 #include "item_page_fixture.h"
-#include "menu/item_page.h"
+#include "menu/item/item_page.h"
 
 class ItemPageEditTest : public ItemPageTest {};
 

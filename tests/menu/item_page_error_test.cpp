@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "item_page_fixture.h"
-#include "menu/item_page.h"
+#include "menu/item/item_page.h"
 
 class ItemPageErrorTest : public ItemPageTest {};
 

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "db/menu_schema.h"
-#include "menu/item_page.h"
+#include "menu/item/item_page.h"
 #include "menu/menu_queries.h"
 
 void ItemPageTest::SetUp() {

@@ -8,7 +8,7 @@
 #include "common/flexgrid.h"
 #include "common/status_line.h"
 #include "grid_typing.h"
-#include "menu/item_page.h"
+#include "menu/item/item_page.h"
 #include "support/window_fixture.h"
 
 class ItemPageTest : public WindowTest {

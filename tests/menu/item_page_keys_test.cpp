@@ -1,10 +1,10 @@
 // The keyboard tools of the item grid (Ctrl+C, Ctrl+N, F1) and the quantity keypad.
 #include <QFile>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "common/status_line.h"
 #include "item_page_fixture.h"
-#include "menu/item_page.h"
+#include "menu/item/item_page.h"
 
 class ItemPageKeysTest : public ItemPageTest {
  protected:

@@ -1,6 +1,6 @@
 // Renaming an item: the checks on the new name and what follows the item's name.
 #include "item_page_fixture.h"
-#include "menu/item_page.h"
+#include "menu/item/item_page.h"
 
 class ItemPageNameTest : public ItemPageTest {};
 

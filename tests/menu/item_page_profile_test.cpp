@@ -1,8 +1,8 @@
 // What the item grid lets the user edit, and the hints shown when the current column changes.
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "common/status_line.h"
 #include "item_page_fixture.h"
-#include "menu/item_page.h"
+#include "menu/item/item_page.h"
 
 class ItemPageProfileTest : public ItemPageTest {};
 

@@ -1,6 +1,6 @@
 // Extra remark columns R1 to R3 under "CustItemRemark": split when shown, joined when stored.
 #include "item_page_fixture.h"
-#include "menu/item_page.h"
+#include "menu/item/item_page.h"
 
 class ItemPageRemarkTest : public ItemPageTest {
  protected:

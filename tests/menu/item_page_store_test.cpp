@@ -1,6 +1,6 @@
 // Store overrides following an item edit: at once or after the question, by customer profile.
 #include "item_page_fixture.h"
-#include "menu/item_page.h"
+#include "menu/item/item_page.h"
 
 class ItemPageStoreTest : public ItemPageTest {};
 

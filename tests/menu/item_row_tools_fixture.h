@@ -9,7 +9,7 @@
 
 #include "common/flexgrid.h"
 #include "common/status_line.h"
-#include "menu/item_page.h"
+#include "menu/item/item_page.h"
 #include "support/scripted_prompts.h"
 #include "support/test_env.h"
 

@@ -7,7 +7,7 @@
 
 #include "category_page_fixture.h"
 #include "common/status_line.h"
-#include "menu/note_page.h"
+#include "menu/note/note_page.h"
 
 class NotePageTest : public CategoryPageTest {
  protected:

@@ -2,8 +2,8 @@
 // through "CopyNoteTemp.txt" to another item.
 #include <QFile>
 
-#include "app/app_settings.h"
-#include "app/page_kit.h"
+#include "common/app_settings.h"
+#include "common/page_kit.h"
 #include "common/big5.h"
 #include "set_item_fixture.h"
 

@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QVariantList>
 
-#include "app/app_settings.h"
-#include "menu/set_item_quantity_code.h"
+#include "common/app_settings.h"
+#include "menu/set_item/set_item_quantity_code.h"
 #include "set_item_fixture.h"
 
 class SetItemButtonsTest : public SetItemTest {

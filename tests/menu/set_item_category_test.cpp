@@ -3,7 +3,7 @@
 // otherwise; picked items always 10001), later ones join it with the next numbers.
 #include <QVariantList>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "set_item_fixture.h"
 
 class SetItemCategoryTest : public SetItemTest {

@@ -2,10 +2,10 @@
 // text added to their names.
 #include <QFile>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "common/big5.h"
 #include "common/text_file.h"
-#include "menu/set_item_side_copy.h"
+#include "menu/set_item/set_item_side_copy.h"
 #include "set_item_fixture.h"
 
 class SetItemCopyTest : public SetItemTest {

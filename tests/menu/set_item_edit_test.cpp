@@ -1,6 +1,6 @@
 // Editing the side items of a set item in fgSetitems: the check of each column, what is
 // stored and how the row shows it.
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "set_item_fixture.h"
 
 class SetItemEditTest : public SetItemTest {};

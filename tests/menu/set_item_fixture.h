@@ -10,7 +10,7 @@
 #include "common/flexgrid.h"
 #include "common/status_line.h"
 #include "grid_typing.h"
-#include "menu/set_item_page.h"
+#include "menu/set_item/set_item_page.h"
 #include "support/window_fixture.h"
 
 class SetItemTest : public WindowTest {

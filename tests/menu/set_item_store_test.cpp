@@ -1,6 +1,6 @@
 // Side-item edits followed by the store overrides of the side item: at once under "CJD" and
 // "CXA", otherwise after the question when overrides exist; renames only under "CJD"/"CXA".
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "set_item_fixture.h"
 
 class SetItemStoreTest : public SetItemTest {};

@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "dialogs/picker_modal.h"
-#include "menu/category_page.h"
-#include "menu/fm_set_mat_list.h"
-#include "menu/fm_set_mat_list_rules.h"
+#include "menu/category/category_page.h"
+#include "menu/usage/fm_set_mat_list.h"
+#include "menu/usage/fm_set_mat_list_rules.h"
 #include "support/window_fixture.h"
 
 TEST(SetMatListRules, ProposedNumberIsTheLongItemCodeOrCategoryAndItem) {

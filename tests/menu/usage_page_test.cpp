@@ -7,7 +7,7 @@
 
 #include "common/status_line.h"
 #include "menu/menu_queries.h"
-#include "menu/usage_page.h"
+#include "menu/usage/usage_page.h"
 #include "support/window_fixture.h"
 
 class UsagePageTest : public WindowTest {

@@ -12,7 +12,7 @@
 #include "common/status_line.h"
 #include "db/menu_schema.h"
 #include "dialogs/picker_modal.h"
-#include "menu/usage_page.h"
+#include "menu/usage/usage_page.h"
 #include "store/material_override_window.h"
 #include "support/window_fixture.h"
 

@@ -4,8 +4,8 @@
 
 #include "app/fm_zrx0103.h"
 #include "common/flexgrid.h"
-#include "menu/category_page.h"
-#include "menu/item_page.h"
+#include "menu/category/category_page.h"
+#include "menu/item/item_page.h"
 #include "override_window_fixture.h"
 #include "store/item_override_window.h"
 #include "store/category_override_window.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <ostream>
 
-#include "app/app_settings.h"
+#include "common/app_settings.h"
 #include "db/connection.h"
 
 enum class Backend { PG, SQLite };

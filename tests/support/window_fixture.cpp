@@ -2,8 +2,8 @@
 
 #include "common/messages.h"
 #include "db/adodb.h"
-#include "menu/category_page.h"
-#include "menu/item_page.h"
+#include "menu/category/category_page.h"
+#include "menu/item/item_page.h"
 
 void WindowTest::SetUp() {
   REQUIRE_BACKEND(GetParam());

@@ -1,0 +1,14 @@
+#include "common/app_settings.h"
+
+#include <QDir>
+
+AppSettings& App() {
+  static AppSettings settings;
+  return settings;
+}
+
+bool IsDevelopmentRun() { return App().DevRun; }
+
+QString ProgPath(const QString& fileName) { return QDir(App().ProgDir).filePath(fileName); }
+
+QString DatPath(const QString& fileName) { return QDir(App().DatDir).filePath(fileName); }

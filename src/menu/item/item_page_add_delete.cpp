@@ -1,0 +1,103 @@
+// ItemPage: adding an item to the category shown and deleting the selected items.
+#include <QScopedValueRollback>
+#include <QStringList>
+
+#include "common/page_kit.h"
+#include "common/busy_guard.h"
+#include "common/edit_log.h"
+#include "common/errlog.h"
+#include "common/flexgrid.h"
+#include "common/grid_loaders.h"
+#include "common/prompts.h"
+#include "common/quote.h"
+#include "common/status_line.h"
+#include "db/menu_vocabulary.h"
+#include "db/record_writers.h"
+#include "db/recordset.h"
+#include "menu/item/item_page.h"
+#include "menu/item/item_sql.h"
+#include "menu/menu_queries.h"
+
+namespace {
+
+const QString kAddRoutine = QStringLiteral("cmdAddMenuItem_Click");
+const QString kDelRoutine = QStringLiteral("cmdDelMenuItem_Click");
+
+// Deletes one item with its automatic notes and, for set items, its side items.
+bool DeleteItemRows(const QString& key, const QString& name, bool autoNotes, bool setItem) {
+  if (!ItemSql::Exec(QStringLiteral("DELETE FROM MENUITEM ") + QStringLiteral(" WHERE RNo = ") + key))
+    return false;
+  if (autoNotes &&
+      !ItemSql::Exec(QStringLiteral("Delete From MENUNOTE ") + QStringLiteral(" Where TypeNo =  ") +
+                     QString::number(MenuVocab::kAutoNoteTypeNo) +
+                     QStringLiteral("   and Remark = ") + QuoteStr(name)))
+    return false;
+  if (setItem &&
+      !ItemSql::Exec(QStringLiteral("Delete From MENUITEM ") + QStringLiteral(" Where TypeNo >= 10000 ") +
+                     QStringLiteral("   and Remark = ") + QuoteStr(name)))
+    return false;
+  return true;
+}
+
+}  // namespace
+
+void ItemPage::cmdAddMenuItem_Click() {
+  BusyGuard busy(window());
+  const QString number = LoadedTypeNo.trimmed();
+  if (number.isEmpty()) {
+    DispElaMsg(elaMsg, QStringLiteral("請先選擇類別.."));
+  } else {
+    QString next;
+    if (!ItemSql::Scalar(QStringLiteral(" select max(itemno)+1 As AAA from menuitem ") +
+                             QStringLiteral(" WHERE TypeNo = ") + NumText(Val(number)) +
+                             QStringLiteral("   and itemno < 900 "),
+                         next)) {
+      LogError(kAddRoutine);
+    } else {
+      double n = Val(next);
+      if (n == 0) n = 1;
+      const QString itemNo = NumText(n);
+      DispElaMsg(elaMsg, QStringLiteral("編號:") + itemNo);
+      MenuItemRow item;
+      item.TypeNo = NumText(Val(number));
+      item.ItemNo = itemNo;
+      item.ItemName = QStringLiteral("第") + itemNo + QStringLiteral("項");
+      item.ItemType = MenuVocab::kTypeOrdinary;
+      item.KPtype = MenuVocab::kKPKitchen;
+      item.OpenCode = MenuVocab::kFixedPrice;
+      if (ADD_MENUITEM(item)) {
+        const QScopedValueRollback<bool> filling(fillingRows_, true);
+        fg1->addRow(QStringList());
+        fg1->setRow(fg1->rows() - 1);
+        FGLoadRow(fg1, ItemQuery() + QStringLiteral("  Where RNo = ") + NumText(Val(item.RNo)));
+        if (!CustItemRemark.isEmpty()) SplitItemRemark(fg1, fg1->row());
+        EditItemLogItem(fg1, QStringLiteral("新增"), item.ItemName);
+      }
+    }
+  }
+  if (CurrentDataRow(fg1) >= 0) fg1->setTopRow(fg1->row());
+  fg1->setFocus();
+}
+
+void ItemPage::cmdDelMenuItem_Click() {
+  if (CurrentDataRow(fg1) < 0) return;
+  const std::vector<int> rows = fg1->selectedRows();
+  if (!AskYesNo(QStringLiteral("共選取") + QString::number(rows.size()) + QStringLiteral("個項目") +
+                QStringLiteral("\r\n") + QStringLiteral("確定要刪除嗎?")))
+    return;
+  QString number = LoadedTypeNo;
+  for (int r : rows) {
+    const QString name = fg1->textMatrix(r, 3);
+    fg1->setRow(r);  // the edit trail names the row's category and number
+    number = fg1->textMatrix(r, 1);
+    EditItemLogItem(fg1, QStringLiteral("刪除"), QStringLiteral("品項刪除 原品名:") + name);
+    const bool autoNotes = fg1->textMatrix(r, 10) == MenuVocab::kAutoNoteMark ||
+                           fg1->textMatrix(r, 12) == MenuVocab::kAutoNoteMark;
+    if (!DeleteItemRows(NumText(Val(fg1->textMatrix(r, 0))), name, autoNotes,
+                        MenuVocab::IsSetItemType(fg1->textMatrix(r, 9)))) {
+      LogError(kDelRoutine);
+      break;  // the grid still shows what is stored
+    }
+  }
+  ReloadItems(number);
+}

@@ -1,0 +1,153 @@
+// SetItemPage: the row tools of the side items: copying a cell down, colour, department and
+// quantity code.
+#include <QPushButton>
+#include <QStringList>
+
+#include "common/app_settings.h"
+#include "common/page_kit.h"
+#include "common/busy_guard.h"
+#include "common/errlog.h"
+#include "common/flexgrid.h"
+#include "common/prompts.h"
+#include "common/quote.h"
+#include "common/status_line.h"
+#include "db/adodb.h"
+#include "db/connection.h"
+#include "db/recordset.h"
+#include "menu/department_pick.h"
+#include "menu/item/item_numbers.h"
+#include "menu/item/item_row_tools.h"
+#include "menu/item/item_sql.h"
+#include "menu/row_colour.h"
+#include "menu/set_item/set_item_page.h"
+#include "menu/set_item/set_item_quantity_code.h"
+
+namespace {
+
+// The assignment a copied column is written with, and whether it takes a number.
+struct CopyColumn {
+  int col;
+  const char* assignment;
+  bool numeric;
+};
+
+constexpr CopyColumn kCopyColumns[] = {
+    {SetCol::Price1, " Price1 = ", true},       {SetCol::Price2, " Price2 = ", true},
+    {SetCol::Price3, " Price3 = ", true},       {SetCol::KPType, " KPType = ", false},
+    {SetCol::OpenCode, " OpenCode = ", false},  {SetCol::ItemType, " ItemType = ", false},
+    {SetCol::Remark, " Remark = ", false},      {SetCol::ItemCode, " ItemCode = ", false},
+    {SetCol::CtrlFlag, " CtrlFlag = ", false},  {SetCol::AvailTime, " AvailTime = ", false},
+    {SetCol::AvailQty, " AvailQty = ", true},   {SetCol::ImgFile, " ImgFile = ", false},
+};
+
+// "UPDATE MENUITEM Set " + assignment + " , UpdDate = " + now + " WHERE RNo = " + key: the rows
+// changed, -1 after an error.
+long long UpdateSideItem(const FlexGrid* fg, int row, const QString& assignment) {
+  Connection* db = HQConnection();
+  if (!db) return -1;
+  return db->exec(QStringLiteral("UPDATE MENUITEM Set ") + assignment +
+                  QStringLiteral(" , UpdDate = ") + ItemSql::Now() +
+                  QStringLiteral(" WHERE RNo = ") + NumText(Val(fg->textMatrix(row, SetCol::RNo))));
+}
+
+// The departments offered: the KPTYPE codes, or the kitchen departments K1 to K4 when there
+// are none.
+const QString kDepartmentsSql = QStringLiteral("Select Code, Dscp FROM xxCODE") +
+                                QStringLiteral(" WHERE CodeType = 'KPTYPE'") +
+                                QStringLiteral(" Order By Code ");
+
+}  // namespace
+
+void SetItemPage::cmdCopyDown_Click() {
+  if (fgSetitems->rows() <= fgSetitems->fixedRows()) return;
+  const int current = CurrentDataRow(fgSetitems);
+  if (current < 0) {
+    ShowRowToolMessage(QStringLiteral("請選擇一個品項"));
+    return;
+  }
+  const int c = fgSetitems->col();
+  const CopyColumn* copy = nullptr;
+  for (const CopyColumn& cc : kCopyColumns)
+    if (cc.col == c) copy = &cc;
+  if (!copy) {
+    ShowRowToolMessage(QStringLiteral("此欄位不可複製"));
+    return;
+  }
+  const QString v = fgSetitems->textMatrix(current, c);
+  const QString assignment =
+      QString::fromLatin1(copy->assignment) + (copy->numeric ? NumText(Val(v)) : QuoteStr(v));
+  BusyGuard hourglass(nullptr);
+  for (int r = current + 1; r < fgSetitems->rows(); ++r) {
+    if (UpdateSideItem(fgSetitems, r, assignment) < 0) {
+      LogError(QStringLiteral("fmZRX0103_cmdCopyDown_Click"));
+      return;
+    }
+    fgSetitems->setTextMatrix(r, c, v);
+    RefreshSideItemUpdDate(r);
+  }
+}
+
+void SetItemPage::cmdAutoSetColor_Click() {
+  const std::vector<int> rows = fgSetitems->selectedRows();
+  if (rows.empty()) {
+    ShowRowToolMessage(QStringLiteral("請選擇一個品項"));
+    return;
+  }
+  // A cancelled dialog takes the colour away: the rows get the default colour again.
+  const RowColour chosen = AskRowColour(dialogColour_, cmdAutoSetColor);
+  if (!chosen.code.isEmpty()) dialogColour_ = chosen.code;
+  for (int r : rows) {
+    const long long n =
+        UpdateSideItem(fgSetitems, r, QStringLiteral(" ImgFile = ") + QuoteStr(chosen.code));
+    if (n < 0) {
+      LogError(QStringLiteral("fmZRX0103_cmdAutoSetColor_Click"));
+      return;
+    }
+    if (n >= 1) {
+      fgSetitems->setTextMatrix(r, SetCol::ImgFile, chosen.code);
+      fgSetitems->setCellBackColor(r, SetCol::ImgFile, chosen.colour);
+      RefreshSideItemUpdDate(r);
+    }
+  }
+}
+
+void SetItemPage::cmdAutoSetKPtype_Click() {
+  const QString routine = QStringLiteral("fmZRX0103_cmdAutoSetKPtype_Click");
+  const int r = CurrentDataRow(fgSetitems);
+  QString code;
+  if (r >= 0 && PickDepartment(kDepartmentsSql, code, routine)) {
+    if (UpdateSideItem(fgSetitems, r, QStringLiteral(" KPType = ") + QuoteStr(code)) < 0) {
+      LogError(routine);
+    } else {
+      fgSetitems->setTextMatrix(r, SetCol::KPType, code);
+      RefreshSideItemUpdDate(r);
+    }
+  }
+  if (r >= 0)
+    fgSetitems->setCurrent(r, SetCol::KPType);
+  else
+    fgSetitems->setCol(SetCol::KPType);
+  fgSetitems->setFocus();
+}
+
+void SetItemPage::cmdAutoSetQty_Click() {
+  const int r = CurrentDataRow(fgSetitems);
+  if (r < 0) return;
+  PromptRequest ask;
+  ask.kind = PromptKind::NumKey;
+  const PromptAnswer answer = prompts().ask(ask);
+  if (!answer.ok) return;
+  const QString typed = answer.text.trimmed();
+  // A quantity is a whole number of 0 and more; an empty entry counts as 0.
+  if (!typed.isEmpty() && (!IsItemWholeNumberText(typed) || Val(typed) < 0)) {
+    DispElaMsg(elaMsg, QStringLiteral("請輸入正確數字.."));
+    return;
+  }
+  const QString code = SideItemQuantityCode(Val(typed));
+  if (UpdateSideItem(fgSetitems, r, QStringLiteral(" ItemType = ") + QuoteStr(code)) < 0) {
+    LogError(QStringLiteral("fmZRX0103_cmdAutoSetQty_Click"));
+    return;
+  }
+  fgSetitems->setTextMatrix(r, SetCol::ItemType, code);
+  RefreshSideItemUpdDate(r);
+}
