@@ -4,6 +4,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" zrx0103
 "$root/build/bin/zrx0103" --make-demo "$root/build/DAT"
 exec "$root/build/bin/zrx0103" --dev "$@"

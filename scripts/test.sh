@@ -11,4 +11,4 @@ trap '"$root/scripts/pg-server.sh" stop "$pgdir"' EXIT
 export ZRX_TEST_PG="Provider=PostgreSQL;Data Source=127.0.0.1;Port=$port;User ID=postgres;Password=;Initial Catalog=postgres"
 export ZRX_REQUIRE_PG=1
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$root/build" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$root/build" --output-on-failure -j "$(nproc)" --timeout 120

@@ -80,3 +80,7 @@ void Wait(double seconds) {
   const qint64 ms = qint64(seconds * 1000);
   if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
+
+void PauseForPerson(int ms) {
+  if (ms > 0 && !qEnvironmentVariableIsSet("ZRX_NO_PAUSE")) QThread::msleep(static_cast<unsigned long>(ms));
+}

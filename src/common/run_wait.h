@@ -24,3 +24,6 @@ QStringList SplitCommandLine(const QString& command);
 int RunAndWait(const QString& command, int windowStyle = 0);
 // Sleeps the whole number of milliseconds in seconds * 1000.
 void Wait(double seconds);
+// A pause made only for a person: the highlight of the status line, the wait before a
+// connection is tried again. None when ZRX_NO_PAUSE is set (the tests set it).
+void PauseForPerson(int ms);

@@ -1,7 +1,8 @@
 #include "common/status_line.h"
 
 #include <QApplication>
-#include <QThread>
+
+#include "common/run_wait.h"
 
 StatusLine::StatusLine(QWidget* parent) : QLabel(parent) {
   setAutoFillBackground(true);
@@ -29,6 +30,6 @@ void DispElaMsg(StatusLine* line, const QString& text, int beeps) {
   line->setFlood(100);
   QApplication::processEvents();
   for (int i = 0; i < beeps; ++i) QApplication::beep();
-  if (!qEnvironmentVariableIsSet("ZRX_NO_PAUSE")) QThread::msleep(200);
+  PauseForPerson(200);
   line->setFlood(0);
 }

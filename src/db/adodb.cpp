@@ -1,6 +1,5 @@
 #include "db/adodb.h"
 
-#include <QThread>
 
 #include "common/app_settings.h"
 #include "common/err.h"
@@ -8,6 +7,7 @@
 #include "common/logs.h"
 #include "common/prompts.h"
 #include "common/quote.h"
+#include "common/run_wait.h"
 #include "common/settings_store.h"
 #include "common/system_info.h"
 
@@ -43,7 +43,7 @@ std::unique_ptr<Connection> ConnectADO(const QString& connStr, int commandTimeou
     if (retries >= 3) break;
     ++retries;
     WriteLog(QStringLiteral("Retry count = %1").arg(retries));
-    QThread::msleep(1000);
+    PauseForPerson(1000);
   }
   // The record names the connection, never its password.
   LogErrorQuiet(QStringLiteral("ConnectADO:") + MaskPassword(connStr));

@@ -1,8 +1,10 @@
 #include "support/test_env.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QRandomGenerator>
 
 #include "common/err.h"
@@ -77,6 +79,72 @@ QString SqlDialectDir(Backend) {
   return QStringLiteral(ZRX_SQL_DIR) + QStringLiteral("/postgresql");
 }
 
+// The tables of the wider system are created once per server (PostgreSQL) or per temporary
+// folder (SQLite) in a template named after the script's contents; each test database is a
+// copy of it. Test processes run side by side, so the template is made under a lock.
+namespace {
+
+QString HeadOfficeScript(Backend b) { return SqlDialectDir(b) + QStringLiteral("/head_office.sql"); }
+
+QString TemplateName(Backend b) {
+  QFile f(HeadOfficeScript(b));
+  f.open(QIODevice::ReadOnly);
+  const QByteArray hash = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex();
+  return QStringLiteral("zrx_tpl_") + QString::fromLatin1(hash.left(16));
+}
+
+// Runs the table script on a fresh database; "" or the error.
+QString RunTableScript(Backend b, const QString& connStr) {
+  auto c = Connection::open(connStr);
+  if (!c) return QStringLiteral("open failed: ") + Err().Description;
+  QString failed;
+  if (!RunSqlScript(*c, HeadOfficeScript(b), &failed))
+    return QStringLiteral("head_office.sql: ") + Err().Description + QStringLiteral("\n") + failed;
+  return {};
+}
+
+// The PostgreSQL template with the tables; "" or the error.
+QString EnsurePgTemplate(Connection& admin, const QString& name) {
+  // Any fixed key: only the test processes of this server take it.
+  if (!admin.query(QStringLiteral("SELECT pg_advisory_lock(7710103)")).isOpen())
+    return QStringLiteral("advisory lock: ") + Err().Description;
+  QString error;
+  RecordSet rs = admin.query(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = '") + name +
+                             QStringLiteral("'"));
+  if (rs.eof()) {
+    const QString building = name + QStringLiteral("_new");
+    admin.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + building);
+    if (admin.exec(QStringLiteral("CREATE DATABASE ") + building) < 0) {
+      error = QStringLiteral("CREATE DATABASE failed: ") + Err().Description;
+    } else {
+      error = RunTableScript(Backend::PG, PgConnStrFor(building));
+      if (error.isEmpty() && admin.exec(QStringLiteral("ALTER DATABASE ") + building +
+                                        QStringLiteral(" RENAME TO ") + name) < 0)
+        error = QStringLiteral("ALTER DATABASE failed: ") + Err().Description;
+    }
+  }
+  admin.query(QStringLiteral("SELECT pg_advisory_unlock(7710103)"));
+  return error;
+}
+
+// The SQLite template file with the tables; "" or the error.
+QString EnsureSqliteTemplate(const QString& path) {
+  QLockFile lock(path + QStringLiteral(".lock"));
+  lock.setStaleLockTime(120000);
+  if (!lock.lock()) return QStringLiteral("cannot lock ") + path;
+  if (QFile::exists(path)) return {};
+  const QString building = path + QStringLiteral(".new");
+  QFile::remove(building);
+  QFile f(building);
+  f.open(QIODevice::WriteOnly);
+  f.close();
+  QString error = RunTableScript(Backend::SQLite, QStringLiteral("Provider=SQLite;Data Source=") + building);
+  if (error.isEmpty() && !QFile::rename(building, path)) error = QStringLiteral("cannot rename ") + building;
+  return error;
+}
+
+}  // namespace
+
 TestDb::TestDb(Backend backend, const QString& fixture, bool withTables) : backend_(backend) {
   if (backend == Backend::PG) {
     if (PgServerConnStr().isEmpty()) {
@@ -87,7 +155,18 @@ TestDb::TestDb(Backend backend, const QString& fixture, bool withTables) : backe
                    .arg(QCoreApplication::applicationPid())
                    .arg(QRandomGenerator::global()->bounded(1u << 30));
     auto admin = Connection::open(PgServerConnStr());
-    if (!admin || admin->exec(QStringLiteral("CREATE DATABASE ") + catalog_) < 0) {
+    if (!admin) {
+      error_ = QStringLiteral("open failed: ") + Err().Description;
+      return;
+    }
+    QString create = QStringLiteral("CREATE DATABASE ") + catalog_;
+    if (withTables) {
+      const QString name = TemplateName(backend);
+      error_ = EnsurePgTemplate(*admin, name);
+      if (!error_.isEmpty()) return;
+      create += QStringLiteral(" TEMPLATE ") + name;
+    }
+    if (admin->exec(create) < 0) {
       error_ = QStringLiteral("CREATE DATABASE failed: ") + Err().Description;
       return;
     }
@@ -95,9 +174,17 @@ TestDb::TestDb(Backend backend, const QString& fixture, bool withTables) : backe
   } else {
     sqliteDir_ = std::make_unique<QTemporaryDir>();
     sqliteFile_ = sqliteDir_->path() + QStringLiteral("/zrx.db");
-    QFile f(sqliteFile_);
-    f.open(QIODevice::WriteOnly);
-    f.close();
+    if (withTables) {
+      const QString tpl = QDir::temp().filePath(TemplateName(backend) + QStringLiteral(".db"));
+      error_ = EnsureSqliteTemplate(tpl);
+      if (!error_.isEmpty()) return;
+      QFile::copy(tpl, sqliteFile_);
+      QFile::setPermissions(sqliteFile_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    } else {
+      QFile f(sqliteFile_);
+      f.open(QIODevice::WriteOnly);
+      f.close();
+    }
     connStr_ = QStringLiteral("Provider=SQLite;Data Source=") + sqliteFile_;
   }
   auto c = Connection::open(connStr_);
@@ -107,12 +194,6 @@ TestDb::TestDb(Backend backend, const QString& fixture, bool withTables) : backe
   }
   SetHQConnection(std::move(c));
   basADODB_SetDBType();
-  QString failed;
-  if (withTables &&
-      !RunSqlScript(conn(), SqlDialectDir(backend) + QStringLiteral("/head_office.sql"), &failed)) {
-    error_ = QStringLiteral("head_office.sql: ") + Err().Description + QStringLiteral("\n") + failed;
-    return;
-  }
   if (!fixture.isEmpty() && !runFixture(fixture)) return;
   ok_ = true;
 }
