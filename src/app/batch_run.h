@@ -5,6 +5,9 @@
 #include "app/batch_export.h"
 #include "app/command_line.h"
 
+// The user is the one named in the settings store of the account that runs it (application
+// ZRX0103, section Batch: see SetRightScheduled), else the suite's menu program's hand-over;
+// a development run (--dev) needs neither.
 // App().ProgDir must name the program folder. Messages of the start (and every question the
 // program would ask, answered "no") go to io.err. Returns the exit code.
 int RunBatch(const CommandLine& cl, const BatchConsole& io);

@@ -47,11 +47,9 @@ void ReadLocalSettings() {
 
 }  // namespace
 
-void InitGlobal(const QString& iniName, const QString& folder) {
+void SetProgramFiles(const QString& iniName, const QString& folder) {
   AppSettings& a = App();
   if (a.ProgDir.isEmpty()) a.ProgDir = QCoreApplication::applicationDirPath();
-  QDir::setCurrent(a.ProgDir);
-
   if (folder.isEmpty()) {
     a.DatDir = QDir::cleanPath(a.ProgDir + QStringLiteral("/../DAT"));
     a.LogDir = QDir::cleanPath(a.ProgDir + QStringLiteral("/../LOG"));
@@ -63,6 +61,13 @@ void InitGlobal(const QString& iniName, const QString& folder) {
   a.IniFile = QDir(a.DatDir).filePath(iniName);
   a.LogFile = QDir(a.LogDir).filePath(a.ProgName + QStringLiteral(".LOG"));
   a.ErrFile = QDir(a.LogDir).filePath(a.ProgName + QStringLiteral(".ERR"));
+}
+
+void InitGlobal(const QString& iniName, const QString& folder) {
+  AppSettings& a = App();
+  if (a.ProgDir.isEmpty()) a.ProgDir = QCoreApplication::applicationDirPath();
+  QDir::setCurrent(a.ProgDir);
+  SetProgramFiles(iniName, folder);
 
   TrimLog(a.LogFile);
   TrimLog(a.ErrFile);

@@ -9,5 +9,10 @@
 void InitGlobal(const QString& iniName = QStringLiteral("IDPARAM.INI"),
                 const QString& folder = QString());
 
+// Only the paths of InitGlobal: DatDir, LogDir (created when missing), IniFile, LogFile and
+// ErrFile. The start uses it alone when it must write an error record before InitGlobal runs.
+void SetProgramFiles(const QString& iniName = QStringLiteral("IDPARAM.INI"),
+                     const QString& folder = QString());
+
 // Log files larger than this many bytes are deleted at start.
 inline constexpr qint64 kLogSizeLimit = 1000 * 1024;

@@ -70,13 +70,15 @@ int RunProgram(QApplication& app) {
   AppSettings& a = App();
   a.ProgDir = QCoreApplication::applicationDirPath();
 
+  // The real windows first: a lock file that cannot be made is told in a box.
+  app.setFont(ProgramFont());
+  InstallRealPrompts();
   SingleInstance instance(QDir::cleanPath(a.ProgDir + QStringLiteral("/../DAT")));
-  if (!instance.acquire()) return 0;  // another instance runs: end silently
+  int rc = 0;
+  if (!ClaimSingleInstance(instance, rc)) return rc;
   QDir::setCurrent(a.ProgDir);
 
   InitGlobal(QStringLiteral("IDPARAM.INI"));
-  app.setFont(ProgramFont());
-  InstallRealPrompts();
   InitMsgDB();
   if (!basADODB_InitGCNT()) return 1;
   fdQJV_InitQJV();
@@ -89,12 +91,29 @@ int RunProgram(QApplication& app) {
   PlaceFormBottomRight(&window);
   setPromptOwner(&window);
   window.showMaximized();
-  const int rc = app.exec();
+  rc = app.exec();
   setPromptOwner(nullptr);
   return rc;
 }
 
 }  // namespace
+
+bool ClaimSingleInstance(SingleInstance& instance, int& exitCode) {
+  switch (instance.claim()) {
+    case SingleInstance::Claim::Acquired: return true;
+    case SingleInstance::Claim::HeldByOther: exitCode = 0; return false;  // silently
+    case SingleInstance::Claim::Failed: break;
+  }
+  // The error record goes where it always goes, even though the start has not read its
+  // settings yet.
+  if (App().ErrFile.isEmpty()) SetProgramFiles();
+  SetErr(kFileErrorNumber, QStringLiteral("無法建立程式鎖定檔, 程式無法啟動: ") +
+                               QDir::toNativeSeparators(instance.lockPath()) + QStringLiteral(" (") +
+                               instance.failure() + QStringLiteral(")"));
+  LogError(QStringLiteral("sub_Main"));
+  exitCode = 1;
+  return false;
+}
 
 bool PassRightsCheck(QWidget* window) {
   QString msg;

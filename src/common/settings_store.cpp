@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include "common/big5.h"
+#include "common/settings_store_text.h"
 
 namespace {
 
@@ -18,10 +20,14 @@ QString defaultStoreFile() {
   return base + QStringLiteral("/ZRX0103/settings.ini");
 }
 
-QString storeKey(const QString& app, const QString& section, const QString& key) {
-  // QSettings keeps "/" as its group separator; each level is one group.
-  auto esc = [](QString s) { return s.replace(QLatin1Char('/'), QLatin1Char('\x01')); };
-  return esc(app) + QLatin1Char('/') + esc(section) + QLatin1Char('/') + esc(key);
+// The text of a settings file: UTF-8, or Big5 as an editor on the suite's systems saves it.
+QString ReadText(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QByteArray raw = f.readAll();
+  QString text = IsValidUtf8(raw) ? QString::fromUtf8(raw) : FromBig5(raw);
+  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+  return text;
 }
 
 }  // namespace
@@ -32,17 +38,20 @@ QString SettingsStoreFile() { return gStoreFile.isEmpty() ? defaultStoreFile() :
 
 QString ReadSetting(const QString& app, const QString& section, const QString& key,
                     const QString& defaultValue) {
-  QSettings s(SettingsStoreFile(), QSettings::IniFormat);
-  return s.value(storeKey(app, section, key), defaultValue).toString();
+  bool found = false;
+  const QString value = StoreTextValue(ReadText(SettingsStoreFile()), app, section, key, &found);
+  return found ? value : defaultValue;
 }
 
 void WriteSetting(const QString& app, const QString& section, const QString& key,
                   const QString& value) {
   const QString file = SettingsStoreFile();
   QDir().mkpath(QFileInfo(file).absolutePath());
-  QSettings s(file, QSettings::IniFormat);
-  s.setValue(storeKey(app, section, key), value);
-  s.sync();
+  const QString text = StoreTextWithValue(ReadText(file), app, section, key, value);
+  QSaveFile out(file);
+  if (!out.open(QIODevice::WriteOnly)) return;
+  out.write(text.toUtf8());
+  out.commit();
 }
 
 QString ReadIni(const QString& file, const QString& section, const QString& key) {

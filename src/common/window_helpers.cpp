@@ -1,11 +1,13 @@
 #include "common/window_helpers.h"
 
-#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTextEdit>
 #include <QWidget>
@@ -29,8 +31,31 @@ QRect availableArea(QWidget* window, QScreen** screenOut) {
   return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-bool hasPrefix(const QWidget* w, const char* prefix) {
-  return w->objectName().startsWith(QLatin1String(prefix), Qt::CaseInsensitive);
+// The kinds of input control the helpers treat. A widget that is part of another control (the
+// edit field of a combo box or spin box, the editor a grid opens in a cell) is not one.
+enum class InputKind { None, TextBox, ComboBox, OptionButton, CheckBox };
+
+bool partOfAnotherControl(const QWidget* w, const QWidget* window) {
+  for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+    if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
+        qobject_cast<const QAbstractItemView*>(p))
+      return true;
+  return false;
+}
+
+InputKind kindOf(const QWidget* w, const QWidget* window) {
+  InputKind kind = InputKind::None;
+  if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+      qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w))
+    kind = InputKind::TextBox;
+  else if (qobject_cast<const QComboBox*>(w))
+    kind = InputKind::ComboBox;
+  else if (qobject_cast<const QRadioButton*>(w))
+    kind = InputKind::OptionButton;
+  else if (qobject_cast<const QCheckBox*>(w))
+    kind = InputKind::CheckBox;
+  if (kind != InputKind::None && partOfAnotherControl(w, window)) return InputKind::None;
+  return kind;
 }
 
 void setBack(QWidget* w, const QColor& c) {
@@ -97,7 +122,8 @@ bool EnterAsTab(QWidget* from, int key) {
 void ClearInputs(QWidget* window) {
   if (!window) return;
   for (QWidget* w : window->findChildren<QWidget*>()) {
-    if (!hasPrefix(w, "txt") && !hasPrefix(w, "cbo")) continue;
+    const InputKind kind = kindOf(w, window);
+    if (kind != InputKind::TextBox && kind != InputKind::ComboBox) continue;
     if (auto* e = qobject_cast<QLineEdit*>(w)) e->clear();
     else if (auto* t = qobject_cast<QTextEdit*>(w)) t->clear();
     else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->clear();
@@ -112,14 +138,18 @@ void ClearInputs(QWidget* window) {
 void LockInputs(QWidget* window) {
   if (!window) return;
   for (QWidget* w : window->findChildren<QWidget*>()) {
-    if (hasPrefix(w, "txt")) {
-      setReadOnly(w, true);
-      setBack(w, kLockedBack);
-    } else if (hasPrefix(w, "cbo")) {
-      w->setEnabled(false);
-      setBack(w, kLockedBack);
-    } else if (hasPrefix(w, "opt") || hasPrefix(w, "chk")) {
-      w->setEnabled(false);
+    switch (kindOf(w, window)) {
+      case InputKind::TextBox:
+        setReadOnly(w, true);
+        setBack(w, kLockedBack);
+        break;
+      case InputKind::ComboBox:
+        w->setEnabled(false);
+        setBack(w, kLockedBack);
+        break;
+      case InputKind::OptionButton:
+      case InputKind::CheckBox: w->setEnabled(false); break;
+      case InputKind::None: break;
     }
   }
 }
@@ -127,16 +157,21 @@ void LockInputs(QWidget* window) {
 void UnlockInputs(QWidget* window) {
   if (!window) return;
   for (QWidget* w : window->findChildren<QWidget*>()) {
-    if (hasPrefix(w, "txt")) {
-      // A text box without a tab stop is one the user only reads.
-      const bool tabStop = w->focusPolicy() & Qt::TabFocus;
-      setReadOnly(w, !tabStop);
-      setBack(w, tabStop ? kEditBack : kLockedBack);
-    } else if (hasPrefix(w, "cbo")) {
-      w->setEnabled(true);
-      setBack(w, kEditBack);
-    } else if (hasPrefix(w, "opt")) {
-      w->setEnabled(true);
+    switch (kindOf(w, window)) {
+      case InputKind::TextBox: {
+        // A text box without a tab stop is one the user only reads.
+        const bool tabStop = w->focusPolicy() & Qt::TabFocus;
+        setReadOnly(w, !tabStop);
+        setBack(w, tabStop ? kEditBack : kLockedBack);
+        break;
+      }
+      case InputKind::ComboBox:
+        w->setEnabled(true);
+        setBack(w, kEditBack);
+        break;
+      case InputKind::OptionButton: w->setEnabled(true); break;
+      case InputKind::CheckBox:  // check boxes are left to their window
+      case InputKind::None: break;
     }
   }
 }

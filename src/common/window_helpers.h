@@ -1,6 +1,8 @@
 #pragma once
-// Window placement and the helpers for a window's input controls, found by name prefix:
-// "txt" text boxes, "cbo" combo boxes, "opt" option buttons, "chk" check boxes.
+// Window placement and the helpers for a window's input controls, found by their type,
+// whatever their names: text boxes (line, text and spin boxes), combo boxes, option buttons
+// (radio buttons) and check boxes. The parts of another control (a combo box's edit field, a
+// grid's cell editor) are not controls of their own.
 class QWidget;
 class QLineEdit;
 
@@ -13,9 +15,10 @@ void SelectAllText(QLineEdit* box);
 // Enter or Down moves the focus to the next control in tab order, Up to the previous one.
 // True when the key was handled.
 bool EnterAsTab(QWidget* from, int key);
-// Every "txt" and "cbo" control gets an empty text.
+// Every text box and combo box gets an empty text.
 void ClearInputs(QWidget* window);
-// "txt": read-only, grey; "cbo": disabled, grey; "opt" and "chk": disabled.
+// Text boxes: read-only, grey; combo boxes: disabled, grey; option buttons and check boxes:
+// disabled.
 void LockInputs(QWidget* window);
 // Text boxes: read-only grey without a tab stop, otherwise editable light yellow;
 // combo boxes: enabled, light yellow; option buttons: enabled.

@@ -58,8 +58,11 @@ bool frmSelect::PickRST(const RecordSet& pRST, const QString& pvHead, const QStr
     confirmed_ = false;
     CenterForm(this);
     RecordSet rs = pRST;
-    FGLoadRST(fgCode, rs);
-    if (fgCode->rows() <= fgCode->fixedRows()) return false;
+    if (!FGLoadRST(fgCode, rs)) {
+      // The list of an earlier call must not pass for this one's (its marks neither).
+      fgCode->clearData();
+      return false;
+    }
     if (!pvHead.isEmpty()) fgCode->setFormatString(pvHead);
     setWindowTitle(pvTitle.isEmpty() ? kCaption : pvTitle);
     fgCode->autoSizeAll();

@@ -104,7 +104,9 @@ class RealPrompts : public Prompts {
 
   PromptAnswer pickDate(const PromptRequest& r) {
     frmFgDate* w = Kept(fgDate_);
-    const bool ok = r.defaultText.isEmpty() ? w->PickDate() : w->PickDate(r.defaultText);
+    // The date box's text is always given: an empty box opens on today's month, not on the
+    // month the calendar showed last.
+    const bool ok = w->PickDate(r.defaultText);
     return {ok, w->DATEPICKED, {}};
   }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/startup.h"
 #include "common/app_settings.h"
 #include "common/dates.h"
 #include "common/settings_store.h"
@@ -283,6 +284,31 @@ TEST_P(MainWindowTest, FoldersAndDatesFromSettingsAndParameters) {
   WriteSetting("ZRX", "ZRX", "FTPRoot", "");
   auto w = OpenWindow();
   EXPECT_EQ(w->sharedExportPage->txtUpdateDir->text(), "");
+}
+
+TEST_P(MainWindowTest, RightsFlagsLeaveTheButtonsOfTheTabsAlone) {
+  // A group that may run the program and nothing more.
+  db->exec("INSERT INTO ID_User (UserID, UserPWD, GrpID) VALUES ('clerk', '', 'VIEW')");
+  db->exec("INSERT INTO ID_Right (GrpID, APID, ProgID, RFlag, AFlag, DFlag, UFlag, QFlag, PFlag) "
+           "VALUES ('VIEW', 'ZRX', 'ZRX0103', 'Y', 'N', 'N', 'N', 'N', 'N')");
+  App().APID = "ZRX";
+  WriteSetting("SYS", "ID", "DAZAZOCNTSTR", db->connStr());
+  WriteSetting("SYS", "ID", "GrpID", "VIEW");
+  WriteSetting("SYS", "ID", "UserID", "clerk");
+  auto w = OpenWindow();
+  const auto shownButtons = [&] {
+    QStringList names;
+    for (const QPushButton* b : w->findChildren<QPushButton*>())
+      if (!b->isHidden()) names << b->objectName() + "/" + b->text();
+    return names;
+  };
+  const QStringList before = shownButtons();
+  ASSERT_TRUE(PassRightsCheck(w.get()));
+  EXPECT_EQ(App().DFlag, "N");
+  // Tab 4's button named cmdDelete is the page's own, not one the rights flags govern.
+  EXPECT_EQ(w->priceChangePage->cmdDelete->text(), "移除所選的品項");
+  EXPECT_FALSE(w->priceChangePage->cmdDelete->isHidden());
+  EXPECT_EQ(shownButtons(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, MainWindowTest, BothBackends, BackendParamName);

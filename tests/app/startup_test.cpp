@@ -1,4 +1,7 @@
 // Start-up pieces: the command line, the single instance and the rights check.
+#include <QDir>
+#include <QFile>
+
 #include "common/app_settings.h"
 #include "app/command_line.h"
 #include "app/single_instance.h"
@@ -44,6 +47,47 @@ TEST(SingleInstanceTest, SecondInstanceIsRefusedUntilTheFirstEnds) {
   EXPECT_FALSE(second.acquire());
   first.reset();
   EXPECT_TRUE(second.acquire());
+}
+
+TEST(SingleInstanceTest, StartEndsSilentlyOnlyForARunningInstance) {
+  TempProgramDir dir;
+  ScriptedPrompts prompts;
+  // Another instance holds the lock: the start ends without a word.
+  {
+    SingleInstance first(dir.dat());
+    ASSERT_TRUE(first.acquire());
+    SingleInstance second(dir.dat());
+    int rc = -1;
+    EXPECT_FALSE(ClaimSingleInstance(second, rc));
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(second.failure(), "");
+    EXPECT_TRUE(prompts.asked.isEmpty());
+    EXPECT_EQ(dir.readErr(), "");
+  }
+  // Folders where no lock file can be made, whoever runs the test: the start ends with an
+  // error record and a box naming the lock file. The start has not read its settings yet, so
+  // the error file's place is worked out first.
+  for (const QString& folder : {QStringLiteral("/proc"), QStringLiteral("/sys")}) {
+    if (!QDir(folder).exists()) continue;
+    SCOPED_TRACE(folder.toStdString());
+    prompts.asked.clear();
+    QFile::remove(dir.log() + "/ZRX0103.ERR");
+    App().ErrFile.clear();
+    SingleInstance instance(folder);
+    int rc = -1;
+    EXPECT_FALSE(ClaimSingleInstance(instance, rc));
+    EXPECT_EQ(rc, 1);
+    EXPECT_NE(instance.failure(), "");
+    ASSERT_EQ(prompts.asked.size(), 1);
+    const PromptRequest& box = prompts.asked[0];
+    EXPECT_EQ(box.kind, PromptKind::MessageBox);
+    EXPECT_EQ(box.icon, MsgIcon::Warning);
+    EXPECT_TRUE(box.text.startsWith("處理程序: (sub_Main)")) << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains("無法建立程式鎖定檔")) << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains(folder + "/ZRX0103.lock")) << box.text.toStdString();
+    EXPECT_TRUE(dir.readErr().contains(folder + "/ZRX0103.lock")) << dir.readErr().toStdString();
+    EXPECT_EQ(App().ErrFile, dir.log() + "/ZRX0103.ERR");
+  }
 }
 
 class RightsCheckTest : public ::testing::Test {

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -21,8 +23,9 @@ namespace {
 const QColor kGrey(0xE0, 0xE0, 0xE0);     // &H00E0E0E0
 const QColor kYellow(0xFF, 0xFF, 0xC0);   // &H00C0FFFF
 
-// A small input window: text boxes (one without a tab stop), combo boxes, an option button,
-// a check box and a box whose name has no input prefix.
+// A small input window: text boxes (one without a tab stop), combo boxes, option buttons and
+// check boxes, some named with the usual prefixes and some not, and a label whose name looks
+// like a text box's.
 struct InputWindow {
   InputWindow() {
     auto* layout = new QVBoxLayout(&window);
@@ -36,12 +39,21 @@ struct InputWindow {
     optAll = add<QRadioButton>("optAll");
     chkNoSale = add<QCheckBox>("chkNoSale");
     other = add<QLineEdit>("edtOther");
-    for (QWidget* w : window.findChildren<QWidget*>()) layout->addWidget(w);
+    memo = add<QPlainTextEdit>("memo");
+    zone = add<QComboBox>("Zone");
+    zone->addItems({QStringLiteral("A"), QStringLiteral("B")});
+    newOnly = add<QRadioButton>("rbNew");
+    useAll = add<QCheckBox>("useAll");
+    caption = add<QLabel>("txtCaption");
+    for (QWidget* w : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) layout->addWidget(w);
     txtName->setText(QStringLiteral("牛肉麵"));
     txtRNo->setText(QStringLiteral("12"));
     cboKind->setCurrentIndex(1);
     cboEdit->setEditText(QStringLiteral("free"));
-    other->setText(QStringLiteral("keep"));
+    other->setText(QStringLiteral("其他"));
+    memo->setPlainText(QStringLiteral("備註"));
+    zone->setCurrentIndex(1);
+    caption->setText(QStringLiteral("keep"));
   }
   template <class W>
   W* add(const char* name) {
@@ -56,51 +68,66 @@ struct InputWindow {
   QComboBox* cboEdit;
   QRadioButton* optAll;
   QCheckBox* chkNoSale;
+  // Controls whose names do not tell their kind.
   QLineEdit* other;
+  QPlainTextEdit* memo;
+  QComboBox* zone;
+  QRadioButton* newOnly;
+  QCheckBox* useAll;
+  QLabel* caption;  // no input control, whatever its name
 };
 
 QColor back(const QWidget* w) { return w->palette().color(QPalette::Base); }
 
-TEST(InputHelpers, ClearInputsEmptiesTextAndComboBoxesOnly) {
+TEST(InputHelpers, ClearInputsEmptiesEveryTextAndComboBox) {
   InputWindow f;
   ClearInputs(&f.window);
-  EXPECT_EQ(f.txtName->text(), QString());
-  EXPECT_EQ(f.txtRNo->text(), QString());
-  EXPECT_EQ(f.cboKind->currentText(), QString());
-  EXPECT_EQ(f.cboEdit->currentText(), QString());
-  EXPECT_EQ(f.other->text(), QStringLiteral("keep"));
+  for (QLineEdit* t : {f.txtName, f.txtRNo, f.other}) EXPECT_EQ(t->text(), QString()) << t->objectName().toStdString();
+  EXPECT_EQ(f.memo->toPlainText(), QString());
+  for (QComboBox* c : {f.cboKind, f.cboEdit, f.zone})
+    EXPECT_EQ(c->currentText(), QString()) << c->objectName().toStdString();
+  EXPECT_EQ(f.caption->text(), QStringLiteral("keep"));
 }
 
-TEST(InputHelpers, LockThenUnlock) {
+TEST(InputHelpers, LockThenUnlockEveryControlOfItsKind) {
   InputWindow f;
-  const QColor otherBack = back(f.other);
+  const QColor captionBack = back(f.caption);
 
   LockInputs(&f.window);
-  for (QLineEdit* t : {f.txtName, f.txtRNo}) {
+  for (QLineEdit* t : {f.txtName, f.txtRNo, f.other}) {
     EXPECT_TRUE(t->isReadOnly()) << t->objectName().toStdString();
-    EXPECT_EQ(back(t), kGrey);
+    EXPECT_EQ(back(t), kGrey) << t->objectName().toStdString();
   }
-  for (QComboBox* c : {f.cboKind, f.cboEdit}) {
-    EXPECT_FALSE(c->isEnabled());
-    EXPECT_EQ(back(c), kGrey);
+  EXPECT_TRUE(f.memo->isReadOnly());
+  EXPECT_EQ(back(f.memo), kGrey);
+  for (QComboBox* c : {f.cboKind, f.cboEdit, f.zone}) {
+    EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+    EXPECT_EQ(back(c), kGrey) << c->objectName().toStdString();
   }
-  EXPECT_FALSE(f.optAll->isEnabled());
-  EXPECT_FALSE(f.chkNoSale->isEnabled());
-  EXPECT_FALSE(f.other->isReadOnly());
-  EXPECT_EQ(back(f.other), otherBack);
+  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{f.optAll, f.newOnly, f.chkNoSale, f.useAll})
+    EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+  EXPECT_TRUE(f.caption->isEnabled());
+  EXPECT_EQ(back(f.caption), captionBack);
   EXPECT_EQ(f.txtName->text(), QStringLiteral("牛肉麵"));  // locking keeps the values
+  // The edit field of the editable combo box goes with its combo box.
+  EXPECT_FALSE(f.cboEdit->lineEdit()->isReadOnly());
 
   UnlockInputs(&f.window);
-  EXPECT_FALSE(f.txtName->isReadOnly());
-  EXPECT_EQ(back(f.txtName), kYellow);
+  for (QLineEdit* t : {f.txtName, f.other}) {
+    EXPECT_FALSE(t->isReadOnly()) << t->objectName().toStdString();
+    EXPECT_EQ(back(t), kYellow) << t->objectName().toStdString();
+  }
+  EXPECT_FALSE(f.memo->isReadOnly());
   EXPECT_TRUE(f.txtRNo->isReadOnly());  // no tab stop: stays a read-only box
   EXPECT_EQ(back(f.txtRNo), kGrey);
-  for (QComboBox* c : {f.cboKind, f.cboEdit}) {
-    EXPECT_TRUE(c->isEnabled());
-    EXPECT_EQ(back(c), kYellow);
+  for (QComboBox* c : {f.cboKind, f.cboEdit, f.zone}) {
+    EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
+    EXPECT_EQ(back(c), kYellow) << c->objectName().toStdString();
   }
   EXPECT_TRUE(f.optAll->isEnabled());
+  EXPECT_TRUE(f.newOnly->isEnabled());
   EXPECT_FALSE(f.chkNoSale->isEnabled());  // check boxes are left to their window
+  EXPECT_FALSE(f.useAll->isEnabled());
 }
 
 TEST(InputHelpers, HelpersIgnoreANullWindow) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -228,6 +229,31 @@ TEST_F(RealPromptsTest, PickDateAnswersDatePicked) {
   const PromptAnswer a = ask(PromptKind::PickDate, QString(), QStringLiteral("2024/03/20"));
   EXPECT_TRUE(a.ok);
   EXPECT_EQ(a.text, QStringLiteral("2024/03/05"));
+}
+
+TEST_F(RealPromptsTest, AnEmptyDateBoxOpensTheCalendarOnTodaysMonth) {
+  const QDate today = QDate::currentDate();
+  const QDate other = today.addMonths(-5);
+  const auto title = [](const QDate& d) {
+    return QString::number(d.year()) + QStringLiteral("年 ") + QString::number(d.month()) +
+           QStringLiteral("月");
+  };
+  // The calendar shows another month when it is left...
+  {
+    auto steps = WhenModal(nullptr, [&](QWidget* w) {
+      EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label1"))->text(), title(other));
+      ClickCaption(w, QStringLiteral("離開"));
+    });
+    EXPECT_FALSE(ask(PromptKind::PickDate, QString(), other.toString(QStringLiteral("yyyy/MM/dd"))).ok);
+  }
+  // ...and opens on today's month for an empty date box.
+  auto steps = WhenModal(nullptr, [&](QWidget* w) {
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label1"))->text(), title(today));
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblDate"))->text(),
+              today.toString(QStringLiteral("yyyy/MM/dd")));
+    ClickCaption(w, QStringLiteral("離開"));
+  });
+  EXPECT_FALSE(ask(PromptKind::PickDate, QString(), QString()).ok);
 }
 
 TEST_F(RealPromptsTest, InputBox) {

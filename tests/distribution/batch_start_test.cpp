@@ -58,6 +58,24 @@ class BatchStartTest : public ::testing::TestWithParam<Backend> {
     WriteSetting("SYS", "ID", "UserID", "night");
   }
 
+  // The settings of the account that runs the scheduler: the connection string and the user
+  // named for runs without a window. The rights database holds user night of group G1, whose
+  // right to run the program is rFlag.
+  void ScheduledStart(const QString& user, const QString& rFlag) {
+    NormalStart(rFlag);
+    // A hand-over waiting for the next windowed start.
+    WriteSetting("SYS", "ID", "DAZAZOCNTSTR", "Provider=SQLite;Data Source=HANDED");
+    WriteSetting("SYS", "ID", "GrpID", "G9");
+    WriteSetting("SYS", "ID", "UserID", "mary");
+    WriteSetting("ZRX0103", "Batch", "UserID", user);
+    WriteSetting("ZRX0103", "Batch", "GrpID", "G1");
+    WriteSetting("ZRX0103", "Batch", "DAZAZOCNTSTR", db->connStr());
+  }
+  static QStringList HandOver() {
+    return {ReadSetting("SYS", "ID", "DAZAZOCNTSTR"), ReadSetting("SYS", "ID", "GrpID"),
+            ReadSetting("SYS", "ID", "UserID")};
+  }
+
   QString File() const { return out.path() + "/StoreMenu.txt"; }
 
   std::unique_ptr<TempProgramDir> dir;
@@ -100,6 +118,57 @@ TEST_P(BatchStartTest, TheUsersRightToRunTheProgramIsChecked) {
   }
   // The hand-over is used up: a second start without a new one is refused.
   EXPECT_EQ(Run({"--export-shared", "--folder", out.path(), "--menu"}), kBatchFailed);
+}
+
+TEST_P(BatchStartTest, AScheduledRunIsCheckedForTheUserNamedInTheSettings) {
+  struct Case {
+    const char* name;
+    QString user, rFlag;
+    const char* reasonId;  // nullptr: the run is granted
+  };
+  const Case cases[] = {
+      {"granted", "night", "Y", nullptr},
+      {"refused", "night", "N", "ErrorNoRunRight"},
+      {"missing user", "ghost", "Y", "ErrorNoUserRec"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    QFile::remove(File());
+    ScheduledStart(k.user, k.rFlag);
+    const int rc = Run({"--export-shared", "--folder", out.path(), "--menu"});
+    EXPECT_EQ(rc, k.reasonId ? kBatchFailed : kBatchOk) << errLines.join('\n').toStdString();
+    EXPECT_EQ(QFile::exists(File()), k.reasonId == nullptr);
+    // The named user stands for the next night; the hand-over is left for the window.
+    EXPECT_EQ(ReadSetting("ZRX0103", "Batch", "UserID"), k.user);
+    EXPECT_EQ(HandOver(), QStringList({"Provider=SQLite;Data Source=HANDED", "G9", "mary"}));
+    if (!k.reasonId) {
+      EXPECT_EQ(App().UserID, "night");
+      EXPECT_EQ(App().GrpID, "G1");
+      EXPECT_EQ(App().DAZAZOCNTSTR, db->connStr());
+      EXPECT_EQ(outLines.first(), "轉出完成");
+      continue;
+    }
+    ASSERT_EQ(errLines.size(), 2) << errLines.join('\n').toStdString();
+    EXPECT_TRUE(errLines[0].contains(LocalMsg(k.reasonId))) << errLines[0].toStdString();
+    EXPECT_TRUE(errLines[0].contains(LocalMsg("ProgStopRun"))) << errLines[0].toStdString();
+    EXPECT_EQ(errLines[1], "the user " + k.user +
+                               " named in application ZRX0103, section Batch of the settings store " +
+                               QDir::toNativeSeparators(SettingsStoreFile()) +
+                               " may not run ZRX0103; nothing exported");
+    EXPECT_TRUE(outLines.isEmpty());
+  }
+}
+
+TEST_P(BatchStartTest, ARunWithoutANamedUserOrAHandOverSaysWhereToNameOne) {
+  NormalStart("Y");
+  WriteSetting("SYS", "ID", "UserID", "");
+  EXPECT_EQ(Run({"--export-shared", "--folder", out.path(), "--menu"}), kBatchFailed);
+  ASSERT_EQ(errLines.size(), 1) << errLines.join('\n').toStdString();
+  EXPECT_EQ(errLines[0],
+            "no user for a run without a window: name one with the keys UserID, GrpID and "
+            "DAZAZOCNTSTR of application ZRX0103, section Batch of the settings store " +
+                QDir::toNativeSeparators(SettingsStoreFile()) + "; nothing exported");
+  EXPECT_FALSE(QFile::exists(File()));
 }
 
 TEST_P(BatchStartTest, ARunningInstanceStopsTheRun) {

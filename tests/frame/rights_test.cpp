@@ -3,6 +3,7 @@
 
 #include <QFrame>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QWidget>
 
 #include "common/message_texts.h"
@@ -127,6 +128,23 @@ TEST_P(SetRightTest, KeepsTheFlagsAndHidesTheButtonsTheyDoNotAllow) {
   EXPECT_TRUE(SetRight("ZRX0103", msg, &plain));
   EXPECT_EQ(App().AFlag, "Y");
   EXPECT_EQ(App().QFlag, "N");
+}
+
+TEST_P(SetRightTest, ButtonsOnTheTabPagesOfTheWindowAreThePagesOwn) {
+  App().APID = "ZRX";
+  HandOver(rightsDb_->connStr(), "EMPTY", "mary");  // D=N
+  QWidget window;
+  auto* own = new QPushButton("&D", &window);
+  own->setObjectName("cmdDelete");
+  auto* tabs = new QTabWidget(&window);
+  auto* page = new QWidget;
+  tabs->addTab(page, "變價檔");
+  auto* onPage = new QPushButton("移除所選的品項", new QFrame(page));
+  onPage->setObjectName("cmdDelete");
+  QString msg;
+  ASSERT_TRUE(SetRight("ZRX0103", msg, &window));
+  EXPECT_TRUE(own->isHidden());
+  EXPECT_FALSE(onPage->isHidden());
 }
 
 TEST_P(SetRightTest, UnreadableRightsTablesAreAnError) {

@@ -24,6 +24,23 @@ TEST_F(SelectTest, EmptyRecordSetGivesFalseWithoutShowingTheWindow) {
   EXPECT_EQ(play.shown(), 0);
 }
 
+TEST_F(SelectTest, EmptyRecordSetAfterAListGivesFalseWithoutShowingTheOldList) {
+  // The window lives on between calls, with the list of the last one and its marks.
+  w.fgCode->setSelectionMode(FlexGrid::SelectionMode::ListBox);
+  PlayPicker play([&](QDialog*) {
+    ClickCell(w.fgCode, 2);
+    PressKey(w.fgCode, Qt::Key_Return);
+  });
+  ASSERT_TRUE(w.PickRST(types()));
+  ASSERT_EQ(play.shown(), 1);
+  RecordSet none = db->conn().query(QStringLiteral("Select TypeNo From MENUTYPE Where 1 = 0"));
+  EXPECT_FALSE(w.PickRST(none));
+  EXPECT_EQ(play.shown(), 1);
+  // Nothing of the earlier list passes for a choice of this call.
+  EXPECT_EQ(w.fgCode->rows(), w.fgCode->fixedRows());
+  EXPECT_TRUE(w.fgCode->selectedRows().empty());
+}
+
 TEST_F(SelectTest, OkOnACurrentRowFillsTheFields) {
   PlayPicker play([&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("輔助輸入視窗"));
