@@ -139,6 +139,8 @@ void fmZRX0103::BuildTabs() {
   // A double-clicked category opens its items; the notes belong to the current category.
   connect(categoryPage, &CategoryPage::categoryOpened, this,
           [this] { tabPage->setCurrentIndex(TabItem); });
+  connect(categoryPage, &CategoryPage::categoryRenumbered, itemPage,
+          &ItemPage::FollowCategoryRenumber);
   connect(sharedExportPage, &SharedExportPage::showTab, tabPage, &TabControl::setCurrentIndex);
   notePage->fg0 = categoryPage->fg0;
 }

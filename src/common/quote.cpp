@@ -1,19 +1,15 @@
 #include "common/quote.h"
 
-namespace {
-// Leading and trailing blanks (spaces) removed; tabs, line breaks and full-width spaces are
-// part of the value.
-QString trimBlanks(const QString& text) {
+QString TrimBlanks(const QString& text) {
   qsizetype from = 0;
   qsizetype to = text.size();
   while (from < to && text.at(from) == QLatin1Char(' ')) ++from;
   while (to > from && text.at(to - 1) == QLatin1Char(' ')) --to;
   return text.mid(from, to - from);
 }
-}  // namespace
 
 QString QuoteStr(const QString& text) {
-  QString s = trimBlanks(text);
+  QString s = TrimBlanks(text);
   s.replace(QLatin1Char('\''), QStringLiteral("''"));
   return QLatin1Char('\'') + s + QLatin1Char('\'');
 }

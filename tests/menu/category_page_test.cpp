@@ -282,6 +282,33 @@ TEST_P(CategoryPageTest, DeletingTheLastRowMakesTheNewLastRowCurrent) {
   EXPECT_EQ(db->count("select count(*) from MenuItem where TypeNo = 10003"), 1);
 }
 
+TEST_P(CategoryPageTest, DeletingIsUndoneWhenAStatementFails) {
+  const int r = Row("1");
+  const QString key = fg0->textMatrix(r, 0);
+  const auto counts = [this] {
+    return QList<int>{db->count("select count(*) from MenuItem where TypeNo = 1"),
+                      db->count("select count(*) from MenuItem where TypeNo = 10002"),
+                      db->count("select count(*) from MenuNote where TypeNo = 1")};
+  };
+  const QList<int> before = counts();
+  ASSERT_EQ(before, (QList<int>{4, 2, 2}));
+  HideTable("MenuSS");  // items, side items and notes are deleted before the store overrides
+  prompts->yes();
+  page->cmdDelMenuType->click();
+  RestoreTable("MenuSS");
+  EXPECT_EQ(ErrorRoutines(), QStringList({"cmdDelMenuType_Click"}));
+  EXPECT_EQ(counts(), before);
+  EXPECT_EQ(db->count("select count(*) from MenuSS where TypeNo = 1"), 2);
+  EXPECT_EQ(StoredCategory(key, "TypeName"), "麵食");
+  EXPECT_EQ(fg0->findRow("1", 1, 1), r);
+
+  // The connection is usable again afterwards.
+  prompts->yes();
+  page->cmdDelMenuType->click();
+  EXPECT_EQ(db->count("select count(*) from MenuItem where TypeNo = 1"), 0);
+  EXPECT_EQ(StoredCategory(key, "count(*)"), "0");
+}
+
 TEST_P(CategoryPageTest, ColourIsChosenOrRemoved) {
   struct Case {
     QString typeNo;

@@ -39,6 +39,38 @@ TEST_P(ItemPageEditTest, RefusedEditsKeepCellAndDatabase) {
   EXPECT_EQ(ErrorBoxes(), 0);
 }
 
+TEST_P(ItemPageEditTest, TextsLoseTheirBlanksOnlyAsOnEveryPage) {
+  // Leading and trailing blanks go; tabs and full-width spaces are part of the text, as on the
+  // category and flavour-note pages.
+  struct Case {
+    int col;
+    QString typed, column, stored;
+  };
+  const Case cases[] = {
+      {3, " 炸醬麵\u3000", "ItemName", "炸醬麵\u3000"},
+      {3, "\t炸醬麵", "ItemName", "\t炸醬麵"},
+      {7, " k\t", "KPtype", "K\t"},
+      {10, "\u3000加辣 ", "Remark", "\u3000加辣"},
+      {10, " 加辣 ", "Remark", "加辣"},
+      {11, "\tN33 ", "ItemCode", "\tN33"},
+      {12, " X1\t", "CtrlFlag", "X1\t"},
+      {13, "\u30001100-1400", "AvailTime", "\u30001100-1400"},
+      {15, " &HFF\t", "ImgFile", "&HFF\t"},
+  };
+  auto w = OpenItems("1");
+  FlexGrid* fg1 = Grid(*w);
+  const QString rno = fg1->textMatrix(RowOf(fg1, "炸醬麵"), 0);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(QStringLiteral("column %1").arg(k.col).toStdString());
+    const int r = fg1->findRow(rno, 1, 0);
+    ASSERT_GT(r, 0);
+    EXPECT_TRUE(Type(fg1, r, k.col, k.typed));
+    EXPECT_EQ(db->scalar("Select " + k.column + " From MenuItem Where RNo = " + rno), k.stored);
+    EXPECT_EQ(fg1->textMatrix(r, k.col), k.stored);
+  }
+  EXPECT_EQ(ErrorBoxes(), 0);
+}
+
 TEST_P(ItemPageEditTest, AcceptedEditsStoreShowAndRecord) {
   struct Case {
     int col;

@@ -94,6 +94,8 @@ TEST_P(SetItemAutoNotesTest, EditsOfNumberAndTextAreStored) {
       {NoteCol::ListNo, "x", false, {"1/附酸菜", "2/附小菜"}, {"請輸入正確數字.."}},
       {NoteCol::ListNo, "5", true, {"2/附小菜", "5/附酸菜"}, {}},
       {NoteCol::ItemNote, " 附泡菜 ", true, {"2/附小菜", "5/附泡菜"}, {}},
+      // Only blanks are trimmed, as on every page: tabs and full-width spaces stay.
+      {NoteCol::ItemNote, "\t附泡菜\u3000", true, {"2/附小菜", "5/\t附泡菜\u3000"}, {}},
       {NoteCol::ItemNote, "附'醬'", true, {"2/附小菜", "5/附'醬'"}, {}},
   };
   auto w = OpenSetItem("1", "牛肉麵");

@@ -194,6 +194,10 @@ TEST_P(SetItemButtonsTest, QuantityKeypadStoresTheQuantityCode) {
       {true, "abc", "", "請輸入正確數字.."},
       {true, "-2", "", "請輸入正確數字.."},
       {true, "2.5", "", "請輸入正確數字.."},
+      {true, "99", "99", ""},
+      // The class column holds two characters: a quantity of 100 and more has no code.
+      {true, "100", "", "數量代碼不能超過2碼, 請輸入0到99的數量"},
+      {true, "1500", "", "數量代碼不能超過2碼, 請輸入0到99的數量"},
   };
   auto w = OpenSetItem("3", "商業午餐");
   FlexGrid* fg = Page(*w)->fgSetitems;
@@ -211,6 +215,7 @@ TEST_P(SetItemButtonsTest, QuantityKeypadStoresTheQuantityCode) {
     EXPECT_EQ(fg->textMatrix(r, SetCol::ItemType), k.stored);
     EXPECT_EQ(w->elaMsg->text(), k.status);
   }
+  EXPECT_EQ(ErrorBoxes(), 0);
 }
 
 TEST_P(SetItemButtonsTest, RenumberingNumbersTheSelectedRowsOnFromTheFirst) {

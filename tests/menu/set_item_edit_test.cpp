@@ -24,7 +24,7 @@ TEST_P(SetItemEditTest, EachColumnIsCheckedAndStored) {
       {6, "5", true, "Price3", "5", ""},
       {7, "k1", true, "KPtype", "K1", ""},
       {9, "s2", true, "ItemType", "S2", ""},
-      {9, "q123", false, "ItemType", "S2", "不能超過3碼"},
+      {9, "q123", false, "ItemType", "S2", "不能超過2碼"},
       {9, "", true, "ItemType", "", ""},
       {11, "ab1", true, "ItemCode", "ab1", ""},
       {12, "an", true, "CtrlFlag", "AN", ""},
@@ -49,17 +49,56 @@ TEST_P(SetItemEditTest, EachColumnIsCheckedAndStored) {
   EXPECT_EQ(ErrorBoxes(), 0);
 }
 
-TEST_P(SetItemEditTest, ThreeCharacterQuantityCodesAreTakenWhereTheColumnHoldsThem) {
-  // The class column of the head-office table holds two characters on PostgreSQL: a longer
-  // code is refused by the database, reported, and the cell keeps what is stored.
+TEST_P(SetItemEditTest, QuantityCodesWiderThanTheClassColumnAreRefusedInTheGrid) {
+  // The class column of the head-office table holds two characters on every database: a
+  // longer code is refused before it is written, and the cell keeps what is stored.
+  struct Case {
+    QString typed;
+    bool accepted;
+    QString stored;
+  };
+  const Case cases[] = {
+      {"q12", false, "Q1"}, {"100", false, "Q1"}, {" 12 ", true, "12"}, {"q2", true, "Q2"},
+  };
   auto w = OpenSetItem("3", "商業午餐");
   FlexGrid* fg = Page(*w)->fgSetitems;
   const int r = RowOf(fg, "沙拉");
-  const bool wide = GetParam() == Backend::SQLite;
-  EXPECT_EQ(Type(fg, r, SetCol::ItemType, "q12"), wide);
-  EXPECT_EQ(Stored("沙拉", "ItemType"), wide ? "Q12" : "Q1");
-  EXPECT_EQ(fg->textMatrix(r, SetCol::ItemType), wide ? "Q12" : "Q1");
-  EXPECT_EQ(ErrorBoxes(), wide ? 0 : 1);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.typed.toStdString());
+    w->elaMsg->clear();
+    EXPECT_EQ(Type(fg, r, SetCol::ItemType, k.typed), k.accepted);
+    EXPECT_EQ(Stored("沙拉", "ItemType"), k.stored);
+    EXPECT_EQ(fg->textMatrix(r, SetCol::ItemType), k.stored);
+    if (!k.accepted) EXPECT_EQ(w->elaMsg->text(), "不能超過2碼");
+  }
+  EXPECT_EQ(ErrorBoxes(), 0);
+}
+
+TEST_P(SetItemEditTest, TextsLoseTheirBlanksOnly) {
+  // The rule of every page: leading and trailing blanks go, tabs and full-width spaces stay.
+  struct Case {
+    int col;
+    QString typed, column, stored;
+  };
+  const Case cases[] = {
+      {SetCol::ItemName, "\u3000濃湯\t", "ItemName", "\u3000濃湯\t"},
+      {SetCol::ItemName, " 濃湯 ", "ItemName", "濃湯"},
+      {SetCol::KPType, " k\t", "KPtype", "K\t"},
+      {SetCol::ItemCode, "\tab1 ", "ItemCode", "\tab1"},
+      {SetCol::CtrlFlag, " an\u3000", "CtrlFlag", "AN\u3000"},
+      {SetCol::ImgFile, "\u3000&HFF", "ImgFile", "\u3000&HFF"},
+  };
+  auto w = OpenSetItem("3", "商業午餐");
+  FlexGrid* fg = Page(*w)->fgSetitems;
+  const QString rno = fg->textMatrix(RowOf(fg, "濃湯"), SetCol::RNo);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(QStringLiteral("column %1").arg(k.col).toStdString());
+    const int r = RowOf(fg, rno, SetCol::RNo);
+    EXPECT_TRUE(Type(fg, r, k.col, k.typed));
+    EXPECT_EQ(db->scalar("Select " + k.column + " From MenuItem Where RNo = " + rno), k.stored);
+    EXPECT_EQ(fg->textMatrix(r, k.col), k.stored);
+  }
+  EXPECT_EQ(ErrorBoxes(), 0);
 }
 
 TEST_P(SetItemEditTest, LineBreaksAreRefusedInTheConfirmationWindow) {

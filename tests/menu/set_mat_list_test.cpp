@@ -48,7 +48,9 @@ TEST(SetMatListRules, RunningNumbersKeepTheirWidth) {
   const Case cases[] = {
       {"S012", 1, "S013"},   {"S012", 2, "S014"},     {"S12", 1, "S13"},   {"S1", 1, "S02"},
       {"S099", 1, "S100"},   {"S99", 1, "S100"},      {"S0012", 3, "S0015"},
-      {"A12345", 1, "A12346"}, {"005012", 1, "05013"}, {"S01X", 1, "S002"},
+      {"A12345", 1, "A12346"}, {"S01X", 1, "S002"},
+      // A number longer than the widths above keeps its own width, leading zeros included.
+      {"005012", 1, "005013"}, {"005012", 3, "005015"}, {"A0009999", 1, "A0010000"},
   };
   for (const Case& k : cases)
     EXPECT_EQ(RunningMatNo(k.start, k.distance), k.expected)
@@ -194,18 +196,88 @@ TEST_P(SetMatListTest, SmallCategoryGetsTypeCodeM) {
   EXPECT_EQ(db->count("Select Count(*) From MatList Where MatType = 'M7'"), 2);
 }
 
-TEST_P(SetMatListTest, UnmarkingRemovesTheMaterialAndOnlyThatItemsUsage) {
+TEST_P(SetMatListTest, UnmarkingAMaterialOtherItemsUseAsksFirst) {
+  // 商業午餐 uses 可樂 twice: it counts as one other item.
+  db->exec("INSERT INTO MatUsage (ItemName, STKNo, MatName, UUnit, UQty1, UQty2, UQty3, UQty4, "
+           "UQty5, Remark) VALUES ('商業午餐', 'S05001', '可樂', '瓶', 0, 0, 1, 0, 0, '')");
+  QStringList usage = Usage();
+  const QString question = "「可樂」的物料還有1個其他品項在使用\r\n確定要刪除這個物料嗎?";
+  struct Case {
+    bool confirm;
+    int materials;  // 可樂 in the material list afterwards
+  };
+  for (const Case& k : {Case{false, 1}, Case{true, 0}}) {
+    SCOPED_TRACE(k.confirm ? "confirmed" : "declined");
+    prompts->asked.clear();
+    prompts->answer(k.confirm);
+    EXPECT_TRUE(Show("105", [&](fmSetMatList& w) {
+      w.fgItem->setTextMatrix(w.fgItem->findRow("可樂", 1, 0), 1, "");
+      w.fgItem->setTextMatrix(w.fgItem->findRow("礦泉水", 1, 0), 1, "V");  // done either way
+      w.cmdOK->click();
+      EXPECT_FALSE(w.isVisible());
+    }));
+    ASSERT_EQ(prompts->asked.size(), 2);
+    EXPECT_EQ(prompts->asked[0].kind, PromptKind::Sure);
+    EXPECT_EQ(prompts->asked[0].text, question);
+    EXPECT_EQ(prompts->asked[0].title, "訊息視窗");
+    EXPECT_EQ(prompts->asked[1].text, "主料及用料檔設定完成");
+    EXPECT_EQ(db->count("Select Count(*) From MatList Where MatName = '可樂'"), k.materials);
+    if (k.confirm) usage.removeAll("可樂|可樂|1|1|1");  // only the item's own usage goes
+    usage << "礦泉水|礦泉水|1|1|1";
+    usage.removeDuplicates();
+    usage.sort();
+    EXPECT_EQ(Usage(), usage);
+    EXPECT_EQ(db->count("Select Count(*) From MatList Where MatName = '礦泉水'"), 1);
+  }
+  // The other materials stay.
+  EXPECT_EQ(db->count("Select Count(*) From MatList"), 5);
+}
+
+TEST_P(SetMatListTest, UnmarkingAMaterialOnlyItsItemUsesAsksNothing) {
+  EXPECT_TRUE(Show("105", [&](fmSetMatList& w) {
+    Click(w, "礦泉水", 1);
+    w.cmdOK->click();
+  }));
+  ASSERT_EQ(db->count("Select Count(*) From MatList Where MatName = '礦泉水'"), 1);
+  prompts->asked.clear();
+  EXPECT_TRUE(Show("105", [&](fmSetMatList& w) {
+    Click(w, "礦泉水", 1);
+    w.cmdOK->click();
+  }));
+  EXPECT_EQ(prompts->countKind(PromptKind::Sure), 0);
+  EXPECT_EQ(db->count("Select Count(*) From MatList Where MatName = '礦泉水'"), 0);
+  EXPECT_EQ(db->count("Select Count(*) From MatUsage Where ItemName = '礦泉水'"), 0);
+  EXPECT_EQ(db->count("Select Count(*) From MatList Where MatName = '可樂'"), 1);
+}
+
+TEST_P(SetMatListTest, ConfirmWritesAllRowsOrNone) {
+  // A second material with number M001 is refused by the database at the last row.
+  db->exec("CREATE UNIQUE INDEX ux_matlist_matno ON MatList (MatNo)");
+  const QStringList materials = Materials();
+  const QStringList usage = Usage();
+  prompts->yes();  // 可樂 may go although 商業午餐 uses it
   EXPECT_TRUE(Show("105", [&](fmSetMatList& w) {
     Click(w, "可樂", 1);
-    EXPECT_EQ(w.fgItem->textMatrix(1, 1), "");
+    Click(w, "礦泉水", 1);
+    Click(w, "王's餅", 1);
+    w.fgItem->setTextMatrix(w.fgItem->findRow("王's餅", 1, 0), 2, "M001");
+    w.cmdOK->click();
+    EXPECT_TRUE(w.isVisible());
+  }));
+  EXPECT_EQ(LastErrorRoutine(), "fmAutoAddS2_cmdOK_Click");
+  EXPECT_EQ(prompts->countKind(PromptKind::SelfClosing), 0);
+  EXPECT_EQ(Materials(), materials);
+  EXPECT_EQ(Usage(), usage);
+
+  // The connection is usable again afterwards.
+  prompts->yes();
+  EXPECT_TRUE(Show("105", [&](fmSetMatList& w) {
+    Click(w, "可樂", 1);
+    Click(w, "礦泉水", 1);
     w.cmdOK->click();
   }));
   EXPECT_EQ(db->count("Select Count(*) From MatList Where MatName = '可樂'"), 0);
-  QStringList usage{"商業午餐|可樂|1|1|0", "牛肉麵|牛肉|0.2|0.3|0.4", "牛肉麵|麵條|1|1.5|2"};
-  usage.sort();
-  EXPECT_EQ(Usage(), usage);
-  // The other materials stay.
-  EXPECT_EQ(db->count("Select Count(*) From MatList"), 4);
+  EXPECT_EQ(db->count("Select Count(*) From MatList Where MatName = '礦泉水'"), 1);
 }
 
 TEST_P(SetMatListTest, TypedNumberAndUnitAreStored) {
@@ -249,6 +321,10 @@ TEST_P(SetMatListTest, CopyDownFromTheCurrentCell) {
     fg->setCurrent(2, 2);
     w.cmdCopy->click();
     EXPECT_EQ(Column(fg, 2), (QStringList{"S05001", "S012", "S013", "S014"}));
+    fg->setTextMatrix(2, 2, "005012");
+    fg->setCurrent(2, 2);
+    w.cmdCopy->click();
+    EXPECT_EQ(Column(fg, 2), (QStringList{"S05001", "005012", "005013", "005014"}));
     fg->setTextMatrix(1, 3, "打");
     fg->setCurrent(1, 3);
     w.cmdCopy->click();
@@ -316,15 +392,15 @@ TEST_P(SetMatListTest, ErrorsAreReportedUnderTheirRoutine) {
   prompts->asked.clear();
   EXPECT_TRUE(Show("105", [&](fmSetMatList& w) {
     w.cmdSelectAll->click();
-    Click(w, "可樂", 1);  // the first row is unmarked: its material goes, then its usage fails
+    Click(w, "可樂", 1);  // the first row is unmarked: who else uses its material cannot be read
     w.cmdOK->click();
     EXPECT_TRUE(w.isVisible());
   }));
   EXPECT_EQ(LastErrorRoutine(), "fmAutoAddS2_cmdOK_Click");
   EXPECT_EQ(prompts->countKind(PromptKind::SelfClosing), 0);
   db->exec("ALTER TABLE MatUsage_away RENAME TO MatUsage");
-  // What was written before the failure stays; the rows after it are not reached.
-  EXPECT_EQ(db->count("Select Count(*) From MatList Where MatName = '可樂'"), 0);
+  // Nothing was written.
+  EXPECT_EQ(db->count("Select Count(*) From MatList Where MatName = '可樂'"), 1);
   EXPECT_EQ(db->count("Select Count(*) From MatUsage Where ItemName = '可樂'"), 1);
   EXPECT_EQ(db->count("Select Count(*) From MatList Where MatName = '礦泉水'"), 0);
 }

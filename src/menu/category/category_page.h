@@ -56,6 +56,8 @@ class CategoryPage : public QWidget {
  signals:
   // A data row of fg0 was double-clicked: the main window shows that category's items.
   void categoryOpened();
+  // A category got another number (its items, notes and store overrides moved with it).
+  void categoryRenumbered(const QString& oldNo, const QString& newNo);
 
  private:
   // Validation of the edited text of one column; false cancels the edit. key = RNo of the row.

@@ -1,5 +1,7 @@
 // CategoryPage: adding a category ("第n類" with the next free number) and deleting one with
 // everything that hangs on its number.
+#include <QStringList>
+
 #include "common/page_kit.h"
 #include "common/busy_guard.h"
 #include "common/edit_log.h"
@@ -11,30 +13,37 @@
 #include "db/record_writers.h"
 #include "menu/category/category_page.h"
 #include "menu/category/category_page_sql.h"
+#include "menu/hq_transaction.h"
 
 namespace {
 
 // Deletes the category's items with the side items of each, its notes, its store overrides
-// and its own row. Material usage and automatic notes of the items stay. False after an
-// error (in Err()).
+// and its own row, all or nothing. Material usage and automatic notes of the items stay.
+// False after an error (in Err()); nothing is deleted then.
 bool DeleteCategoryRows(const QString& key, const QString& typeNo) {
-  RecordSet items =
-      QueryHQ(QStringLiteral("Select ItemName From MenuItem Where Typeno = ") + typeNo);
-  if (!items.isOpen()) return false;
-  for (; !items.eof(); items.moveNext()) {
-    if (ExecHQ(QStringLiteral("Delete From MENUITEM ") + QStringLiteral(" Where TypeNo >= 10000 ") +
-               QStringLiteral("   and Remark = ") + QuoteStr(items.text(0))) < 0)
-      return false;
-  }
-  const QString statements[] = {
-      QStringLiteral("DELETE FROM MENUITEM ") + QStringLiteral(" WHERE TypeNo = ") + typeNo,
-      QStringLiteral("DELETE FROM MENUNOTE ") + QStringLiteral(" WHERE TypeNo = ") + typeNo,
-      QStringLiteral("Delete from MenuSS ") + QStringLiteral(" WHERE TypeNo = ") + typeNo,
-      QStringLiteral("DELETE FROM MENUTYPE ") + QStringLiteral(" WHERE RNo = ") + key,
-  };
-  for (const QString& sql : statements)
-    if (ExecHQ(sql) < 0) return false;
-  return true;
+  return RunHQTransaction([&] {
+    QStringList names;
+    {
+      RecordSet items =
+          QueryHQ(QStringLiteral("Select ItemName From MenuItem Where Typeno = ") + typeNo);
+      if (!items.isOpen()) return false;
+      for (; !items.eof(); items.moveNext()) names << items.text(0);
+    }
+    for (const QString& name : names) {
+      if (ExecHQ(QStringLiteral("Delete From MENUITEM ") + QStringLiteral(" Where TypeNo >= 10000 ") +
+                 QStringLiteral("   and Remark = ") + QuoteStr(name)) < 0)
+        return false;
+    }
+    const QString statements[] = {
+        QStringLiteral("DELETE FROM MENUITEM ") + QStringLiteral(" WHERE TypeNo = ") + typeNo,
+        QStringLiteral("DELETE FROM MENUNOTE ") + QStringLiteral(" WHERE TypeNo = ") + typeNo,
+        QStringLiteral("Delete from MenuSS ") + QStringLiteral(" WHERE TypeNo = ") + typeNo,
+        QStringLiteral("DELETE FROM MENUTYPE ") + QStringLiteral(" WHERE RNo = ") + key,
+    };
+    for (const QString& sql : statements)
+      if (ExecHQ(sql) < 0) return false;
+    return true;
+  });
 }
 
 }  // namespace

@@ -99,6 +99,7 @@ bool CategoryPage::ValidateTypeNo(const QString& key, const QString& oldText,
     return false;
   }
   if (!RenumberCategory(key, oldNo, newNo)) return false;
+  emit categoryRenumbered(oldNo, newNo);
   if (Val(newText) != Val(oldText))
     EditItemLog(fg0, QStringLiteral("修改"),
                 QStringLiteral("類別編號") + oldText + QStringLiteral("->") + newText);

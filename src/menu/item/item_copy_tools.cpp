@@ -148,5 +148,5 @@ void ItemRowTools::cmdFastAdd_Click() {
     ++added;
   }
   if (added > 0 && !page_->LoadedTypeNo.isEmpty() && Val(page_->LoadedTypeNo) == Val(targetNo))
-    page_->LoadItems(targetNo);
+    page_->LoadItems(targetNo, page_->LoadedTypeName);  // the category shown keeps its name
 }

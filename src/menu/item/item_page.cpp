@@ -147,6 +147,12 @@ void ItemPage::ReloadItems(const QString& typeNo) {
     for (int r = fg1->fixedRows(); r < fg1->rows(); ++r) SplitItemRemark(fg1, r);
 }
 
+void ItemPage::FollowCategoryRenumber(const QString& oldNo, const QString& newNo) {
+  if (LoadedTypeNo.trimmed().isEmpty() || Val(LoadedTypeNo) != Val(oldNo)) return;
+  LoadedTypeNo = newNo;
+  ReloadItems(newNo);
+}
+
 bool ItemPage::RefreshRow(int row) {
   if (row < fg1->fixedRows() || row >= fg1->rows()) return false;
   const QString key = NumText(Val(fg1->textMatrix(row, 0)));

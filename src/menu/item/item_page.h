@@ -30,6 +30,9 @@ class ItemPage : public QWidget {
   void LoadItems(const QString& typeNo, const QString& typeName = QString());
   // Reloads the items of a category without sizing the columns (after deletions).
   void ReloadItems(const QString& typeNo);
+  // The category page gave a category another number: when it is the category shown, the page
+  // takes the new number and lists its items again, so that new items go to that number.
+  void FollowCategoryRenumber(const QString& oldNo, const QString& newNo);
   // Reads one grid row again from MENUITEM by its key (column 0) and splits its remark when
   // CustItemRemark is set; the selection mark of the row stays. False with Err() set when
   // the row is gone or the query failed.

@@ -39,13 +39,27 @@ bool DeleteItemRows(const QString& key, const QString& name, bool autoNotes, boo
   return true;
 }
 
+// Whether the category of that number exists: 1 yes, 0 no, -1 after an error (in Err()).
+int CategoryExists(const QString& number) {
+  RecordSet rs = ItemSql::Open(QStringLiteral("Select TypeName From MenuType Where TypeNo = ") + number);
+  if (!rs.isOpen()) return -1;
+  return rs.eof() ? 0 : 1;
+}
+
 }  // namespace
 
 void ItemPage::cmdAddMenuItem_Click() {
   BusyGuard busy(window());
   const QString number = LoadedTypeNo.trimmed();
+  const int category = number.isEmpty() ? 0 : CategoryExists(NumText(Val(number)));
   if (number.isEmpty()) {
     DispElaMsg(elaMsg, QStringLiteral("請先選擇類別.."));
+  } else if (category < 0) {
+    LogError(kAddRoutine);
+  } else if (category == 0) {
+    // An item without its category would be removed by the next export's clean-up.
+    DispElaMsg(elaMsg, QStringLiteral("類別編號") + NumText(Val(number)) +
+                           QStringLiteral("已不存在, 請回類別頁重新選擇類別"));
   } else {
     QString next;
     if (!ItemSql::Scalar(QStringLiteral(" select max(itemno)+1 As AAA from menuitem ") +

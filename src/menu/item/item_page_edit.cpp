@@ -116,7 +116,7 @@ Outcome EditPrice(const ItemEdit& e) {
 // that refers to the item by its name.
 Outcome EditItemName(const ItemEdit& e) {
   if (RefuseLineBreak(e.newText, QStringLiteral("品項名稱內有跳行碼. 請檢查"))) return Outcome::Refused;
-  const QString name = e.newText.trimmed();
+  const QString name = TrimBlanks(e.newText);
   // An empty name would turn the item's store overrides into overrides of the whole category.
   if (name.isEmpty()) return e.Refuse(QStringLiteral("品項名稱不能空白"));
   RecordSet same = ItemSql::Open(QStringLiteral("Select * From Menuitem ") +
@@ -144,7 +144,7 @@ Outcome EditItemName(const ItemEdit& e) {
 
 // Columns 10 and 16 to 18 under "CustItemRemark": the remark is stored joined with "/".
 Outcome EditJoinedRemark(const ItemEdit& e) {
-  const QString remark = JoinItemRemark(e.fg, e.row, e.col, e.newText.trimmed());
+  const QString remark = JoinItemRemark(e.fg, e.row, e.col, TrimBlanks(e.newText));
   if (!e.Write(QStringLiteral("Remark"), QuoteStr(remark))) return Outcome::Failed;
   e.Log(QStringLiteral("修改備註(S):") + QStringLiteral("->") + remark);
   return Done(e.FollowStores(QStringLiteral("Remark"), QuoteStr(remark)));
@@ -152,7 +152,7 @@ Outcome EditJoinedRemark(const ItemEdit& e) {
 
 Outcome EditRemark(const ItemEdit& e) {
   if (!e.page->CustItemRemark.isEmpty()) return EditJoinedRemark(e);
-  const QString remark = e.newText.trimmed();
+  const QString remark = TrimBlanks(e.newText);
   if (!e.Write(QStringLiteral("Remark"), QuoteStr(remark))) return Outcome::Failed;
   if (remark.compare(e.oldText, Qt::CaseInsensitive) != 0)
     e.Log(QStringLiteral("修改備註:") + e.oldText + QStringLiteral("->") + remark);
@@ -162,7 +162,7 @@ Outcome EditRemark(const ItemEdit& e) {
 // Column 11: the item code, also the store overrides' item code and, when confirmed, the code
 // of the items of the same name in other categories.
 Outcome EditItemCode(const ItemEdit& e) {
-  const QString code = e.newText.trimmed();
+  const QString code = TrimBlanks(e.newText);
   if (!e.Write(QStringLiteral("ItemCode"), QuoteStr(code))) return Outcome::Failed;
   if (code.compare(e.oldText, Qt::CaseInsensitive) != 0)
     e.Log(QStringLiteral("修改代碼:") + e.oldText + QStringLiteral("->") + code);
@@ -200,7 +200,7 @@ const TextColumn kTextColumns[] = {
 };
 
 Outcome EditText(const ItemEdit& e, const TextColumn& t) {
-  QString text = e.newText.trimmed();
+  QString text = TrimBlanks(e.newText);
   if (t.upperCase) text = text.toUpper();
   if (t.col == 8 && !text.isEmpty() && text != MenuVocab::kOpenPrice && text != MenuVocab::kFixedPrice)
     return e.Refuse(QStringLiteral("請輸入Y或N"));

@@ -22,7 +22,7 @@ void CarryItemRename(const QString& typeNo, const QString& oldName, const QStrin
     ItemSql::Exec(QStringLiteral("UPDATE MenuSS Set Remark = ") + to +
                   QStringLiteral(" Where TypeNo >= 10000 ") + QStringLiteral("   And Remark = ") + from);
   }
-  if (newName.trimmed() != oldName.trimmed())
+  if (TrimBlanks(newName) != TrimBlanks(oldName))
     ItemSql::Exec(QStringLiteral("Update  MATUSAGE Set ItemName = ") + to +
                   QStringLiteral(" Where ItemName =  ") + from);
 }

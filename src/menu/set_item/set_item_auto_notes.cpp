@@ -35,7 +35,7 @@ void SetItemPage::fgAutoNote_ValidateEdit(int row, int col, bool& cancel) {
     text = ItemNumberSql(text);
     assignment = QStringLiteral("ListNo = ") + text;
   } else {
-    text = text.trimmed();
+    text = TrimBlanks(text);
     assignment = QStringLiteral("ItemNote = ") + QuoteStr(text);
   }
   const QString key = ItemNumberSql(fgAutoNote->textMatrix(row, NoteCol::RNo));

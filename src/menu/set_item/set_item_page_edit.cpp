@@ -8,6 +8,7 @@
 #include "common/prompts.h"
 #include "common/quote.h"
 #include "common/status_line.h"
+#include "db/menu_vocabulary.h"
 #include "db/recordset.h"
 #include "menu/item/item_numbers.h"
 #include "menu/item/item_sql.h"
@@ -18,8 +19,8 @@
 namespace {
 
 const QString kRoutine = QStringLiteral("fmZRX0103_fgSetitems_ValidateEdit");
-// Side items take quantity codes of up to three characters in their class column.
-constexpr int kSideItemTypeMaxLength = 3;
+// The quantity code of a side item is kept in MenuItem.ItemType, which holds 2 characters.
+constexpr int kSideItemTypeMaxLength = MenuVocab::kItemTypeMaxLength;
 
 enum class Outcome { Refused, Written, Failed };
 
@@ -77,7 +78,7 @@ Outcome EditPrice(SideItemEdit& e) {
 // under the profiles that follow side items directly; otherwise they stay under the old one.
 Outcome EditItemName(SideItemEdit& e) {
   if (RefuseLineBreak(e.text, QStringLiteral("品項名稱內有跳行碼. 請檢查"))) return Outcome::Refused;
-  const QString name = e.text.trimmed();
+  const QString name = TrimBlanks(e.text);
   // An empty name would make the item's store overrides those of the whole category.
   if (name.isEmpty()) return e.Refuse(QStringLiteral("品項名稱不能空白"));
   RecordSet same = ItemSql::Open(QStringLiteral("Select RNo From MENUITEM ") +
@@ -114,10 +115,10 @@ const TextColumn kTextColumns[] = {
 Outcome EditText(SideItemEdit& e, const TextColumn& t) {
   if (t.checkLineBreak && RefuseLineBreak(e.text, QStringLiteral("欄位內有跳行碼. 請檢查")))
     return Outcome::Refused;
-  QString text = e.text.trimmed();
+  QString text = TrimBlanks(e.text);
   if (t.upperCase) text = text.toUpper();
   if (t.col == SetCol::ItemType && text.size() > kSideItemTypeMaxLength)
-    return e.Refuse(QStringLiteral("不能超過3碼"));
+    return e.Refuse(QStringLiteral("不能超過2碼"));
   if (!e.Write(QString::fromLatin1(t.column), QuoteStr(text))) return Outcome::Failed;
   e.text = text;
   return Outcome::Written;

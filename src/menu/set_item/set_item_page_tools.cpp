@@ -13,6 +13,7 @@
 #include "common/status_line.h"
 #include "db/adodb.h"
 #include "db/connection.h"
+#include "db/menu_vocabulary.h"
 #include "db/recordset.h"
 #include "menu/department_pick.h"
 #include "menu/item/item_numbers.h"
@@ -144,6 +145,10 @@ void SetItemPage::cmdAutoSetQty_Click() {
     return;
   }
   const QString code = SideItemQuantityCode(Val(typed));
+  if (code.size() > MenuVocab::kItemTypeMaxLength) {
+    DispElaMsg(elaMsg, QStringLiteral("數量代碼不能超過2碼, 請輸入0到99的數量"));
+    return;
+  }
   if (UpdateSideItem(fgSetitems, r, QStringLiteral(" ItemType = ") + QuoteStr(code)) < 0) {
     LogError(QStringLiteral("fmZRX0103_cmdAutoSetQty_Click"));
     return;

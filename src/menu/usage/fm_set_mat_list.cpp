@@ -13,6 +13,7 @@
 #include "dialogs/dialog_errors.h"
 #include "dialogs/picker_modal.h"
 #include "menu/category/category_page_sql.h"
+#include "menu/hq_transaction.h"
 #include "menu/usage/fm_set_mat_list_rules.h"
 
 namespace {
@@ -162,12 +163,20 @@ void fmSetMatList::cmdOK_Click() {
   const QString routine = QStringLiteral("fmAutoAddS2_cmdOK_Click");
   RunLoggedVoid(routine, [&] {
     if (fgItem->rows() <= fgItem->fixedRows()) return;
+    QList<int> kept;
+    if (!ConfirmRemovals(kept)) {
+      LogError(routine);
+      return;
+    }
     const QString typeCode = MaterialTypeCode(TypeNo);
-    for (int r = fgItem->fixedRows(); r < fgItem->rows(); ++r) {
-      if (!ApplyRow(r, typeCode)) {
-        LogError(routine);  // the rows done so far stay written
-        return;
-      }
+    const bool written = RunHQTransaction([&] {
+      for (int r = fgItem->fixedRows(); r < fgItem->rows(); ++r)
+        if (!kept.contains(r) && !ApplyRow(r, typeCode)) return false;
+      return true;
+    });
+    if (!written) {
+      LogError(routine);  // nothing was written; the window stays open
+      return;
     }
     PromptRequest done;
     done.kind = PromptKind::SelfClosing;
@@ -178,11 +187,40 @@ void fmSetMatList::cmdOK_Click() {
   });
 }
 
+bool fmSetMatList::ConfirmRemovals(QList<int>& kept) {
+  for (int r = fgItem->fixedRows(); r < fgItem->rows(); ++r) {
+    if (IsMarked(r)) continue;
+    const QString itemName = fgItem->textMatrix(r, ColItemName);
+    const QString name = QuoteStr(itemName);
+    RecordSet material = QueryHQ(QStringLiteral("Select MatName From MatList ") +
+                                 QStringLiteral(" Where MatName = ") + name);
+    if (!material.isOpen()) return false;
+    if (material.eof()) continue;  // no material of that name to remove
+    RecordSet users = QueryHQ(QStringLiteral("Select Count(Distinct ItemName) As CountItem From MatUsage ") +
+                              QStringLiteral(" Where MatName = ") + name +
+                              QStringLiteral("   And ItemName <> ") + name);
+    if (!users.isOpen()) return false;
+    const long long n = users.eof() ? 0 : static_cast<long long>(users.number(0));
+    if (n <= 0) continue;
+    if (SureMsg(QStringLiteral("「") + itemName + QStringLiteral("」的物料還有") + QString::number(n) +
+                QStringLiteral("個其他品項在使用") + QStringLiteral("\r\n") +
+                QStringLiteral("確定要刪除這個物料嗎?")))
+      continue;
+    fgItem->setTextMatrix(r, ColMark, kMark);  // the material and the item's usage stay
+    kept << r;
+  }
+  return true;
+}
+
+bool fmSetMatList::IsMarked(int row) const {
+  return fgItem->textMatrix(row, ColMark).trimmed().compare(kMark, Qt::CaseInsensitive) == 0;
+}
+
 bool fmSetMatList::ApplyRow(int row, const QString& typeCode) {
   const QString name = QuoteStr(fgItem->textMatrix(row, ColItemName));
   const QString ownUsage = QStringLiteral(" Where MatName = ") + name +
                            QStringLiteral("   And ItemName = ") + name;
-  if (fgItem->textMatrix(row, ColMark).trimmed().compare(kMark, Qt::CaseInsensitive) != 0) {
+  if (!IsMarked(row)) {
     return ExecHQ(QStringLiteral("Delete from MatList ") + QStringLiteral(" Where MatName = ") +
                   name) >= 0 &&
            ExecHQ(QStringLiteral("Delete from MatUsage ") + ownUsage) >= 0;

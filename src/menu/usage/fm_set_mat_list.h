@@ -2,9 +2,10 @@
 // fmSetMatList: the stock items of one category ("本類別庫存項目及用料設定"). Every item of the
 // category is a row of fgItem ("菜式項目|設定用料|物料編號|單位"); a "V" in column 1 marks an item
 // sold as it is (a bottled drink, ...). 確認 gives each marked item a material of its own name
-// with a usage of one unit per price level, and removes both for each unmarked item. The window
-// stays alive, hidden, between calls.
+// with a usage of one unit per price level, and removes both for each unmarked item, all in one
+// transaction. The window stays alive, hidden, between calls.
 #include <QDialog>
+#include <QList>
 #include <QString>
 
 class FlexGrid;
@@ -48,5 +49,10 @@ class fmSetMatList : public QDialog {
   void MarkAll(const QString& text);
   // The material and usage of one row as the mark in column 1 says; false after an error.
   bool ApplyRow(int row, const QString& typeCode);
+  // Asks before an unmarked item's material goes while other items still use it; the rows
+  // whose material stays are marked again and added to `kept`. False when a query failed.
+  bool ConfirmRemovals(QList<int>& kept);
   bool IsDataRow(int row) const;
+  // Column 1 holds the mark "V" (any case).
+  bool IsMarked(int row) const;
 };

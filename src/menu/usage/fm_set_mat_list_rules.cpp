@@ -43,6 +43,11 @@ QString MaterialTypeCode(const QString& typeNo) {
 
 QString RunningMatNo(const QString& start, int distance) {
   const int length = start.length();
-  const int digits = (length == 2 || length == 3) ? 2 : (length == 4 ? 3 : 4);
-  return start.left(1) + Padded(LeadingNumber(start.mid(1)) + distance, digits);
+  int digits = (length == 2 || length == 3) ? 2 : (length == 4 ? 3 : 4);
+  // A longer number keeps its own width, leading zeros included (005012, 005013, ...).
+  const QString rest = start.mid(1);
+  int own = 0;
+  while (own < rest.size() && rest.at(own).unicode() >= '0' && rest.at(own).unicode() <= '9') ++own;
+  if (own > digits) digits = own;
+  return start.left(1) + Padded(LeadingNumber(rest) + distance, digits);
 }

@@ -19,5 +19,6 @@ QString MaterialTypeCode(const QString& typeNo);
 
 // The number `distance` rows below a material number: its first character followed by the
 // numeric rest plus the distance, with at least 2 digits when the number has 2 or 3
-// characters, 3 digits when it has 4, otherwise 4 digits (S012, 1 row below: S013).
+// characters, 3 digits when it has 4, otherwise 4 digits, and never fewer digits than the rest
+// begins with (S012, 1 row below: S013; 005012: 005013).
 QString RunningMatNo(const QString& start, int distance);
