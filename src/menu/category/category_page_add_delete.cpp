@@ -13,7 +13,7 @@
 #include "db/record_writers.h"
 #include "menu/category/category_page.h"
 #include "menu/category/category_page_sql.h"
-#include "menu/hq_transaction.h"
+#include "db/hq_transaction.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "common/errlog.h"
 #include "menu/category/category_page.h"
 #include "menu/category/category_page_sql.h"
-#include "menu/hq_transaction.h"
+#include "db/hq_transaction.h"
 
 bool CategoryPage::RenumberCategory(const QString& key, const QString& oldNo,
                                     const QString& newNo) {

@@ -13,7 +13,7 @@
 #include "dialogs/dialog_errors.h"
 #include "dialogs/picker_modal.h"
 #include "menu/category/category_page_sql.h"
-#include "menu/hq_transaction.h"
+#include "db/hq_transaction.h"
 #include "menu/usage/fm_set_mat_list_rules.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "menu/hq_transaction.h"
+#include "db/hq_transaction.h"
 
 #include "common/err.h"
 #include "db/adodb.h"
