@@ -97,6 +97,9 @@ inline const QString kColourPrefix = QStringLiteral("&H");
 // --- Store overrides ---
 
 inline const QString kNoSaleMark = QStringLiteral("V");  // MenuSS.NoSale: not sold here
+// MenuSS.AvailTime holds 10 characters, MenuItem.AvailTime 30; the stores' tables share both
+// widths, so a longer orderable time stays with the item.
+inline constexpr int kStoreAvailTimeMaxLength = 10;
 // Stores of this zone are left out of every store list.
 inline const QString kClosedZone = QStringLiteral("XXX");
 

@@ -5,6 +5,10 @@
 #include <QTime>
 #include <cmath>
 
+namespace {
+bool IsDigitChar(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+}  // namespace
+
 int RecordSet::fieldIndex(const QString& name) const {
   for (int i = 0; i < names_.size(); ++i)
     if (names_[i].compare(name, Qt::CaseInsensitive) == 0) return i;
@@ -55,6 +59,32 @@ double Val(const QString& text) {
   bool ok = false;
   const double d = text.trimmed().toDouble(&ok);
   return ok && std::isfinite(d) ? d : 0.0;
+}
+
+QString LeadingNumberText(const QString& text) {
+  const QString t = text.trimmed();
+  int end = 0;
+  if (end < t.size() && (t[end] == QLatin1Char('-') || t[end] == QLatin1Char('+'))) ++end;
+  const int digitsFrom = end;
+  while (end < t.size() && IsDigitChar(t[end])) ++end;
+  int digits = end - digitsFrom;
+  if (end < t.size() && t[end] == QLatin1Char('.')) {
+    const int fraction = end + 1;
+    int e = fraction;
+    while (e < t.size() && IsDigitChar(t[e])) ++e;
+    digits += e - fraction;
+    if (digits > 0) end = e;
+  }
+  if (digits == 0) return QStringLiteral("0");
+  // An exponent counts only with its digits ("1e3"; "12e" is 12).
+  if (end < t.size() && (t[end] == QLatin1Char('e') || t[end] == QLatin1Char('E'))) {
+    int e = end + 1;
+    if (e < t.size() && (t[e] == QLatin1Char('-') || t[e] == QLatin1Char('+'))) ++e;
+    const int expFrom = e;
+    while (e < t.size() && IsDigitChar(t[e])) ++e;
+    if (e > expFrom) end = e;
+  }
+  return NumText(Val(t.left(end)));
 }
 
 QString TrimDecimal(const QString& text) {

@@ -53,6 +53,10 @@ class RecordSet {
 // The numeric value of a text as the routines take it: blanks trimmed, a text that is
 // not a number gives 0.
 double Val(const QString& text);
+// The leading numeric part of a text (blanks trimmed) as a plain number text, the way the
+// windows take a number out of a cell or a file field: "12abc" -> "12", " 3.5kg" -> "3.5",
+// "1e3" -> "1000", "" or "abc" -> "0".
+QString LeadingNumberText(const QString& text);
 // A number in plain decimal form without thousands separators or trailing zeros.
 QString NumText(double value);
 // Strips trailing zeros of a decimal text: "120.0000" -> "120", "12.50" -> "12.5".

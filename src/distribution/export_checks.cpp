@@ -9,6 +9,8 @@
 #include "common/app_settings.h"
 #include "common/err.h"
 #include "common/files.h"
+#include "common/logs.h"
+#include "common/prompts.h"
 
 QDate UseDateFromText(const QString& text) {
   const QString t = text.trimmed();
@@ -54,6 +56,22 @@ QString CheckFTPRoot(const QString& ftpRoot) {
   if (root.isEmpty()) return QStringLiteral("請輸入FTP根目錄的位置");
   if (!FolderExists(root)) return QStringLiteral("FTP根目錄不存在");
   return {};
+}
+
+QString CheckStoreIDForFileName(const QString& storeID) {
+  static const QString kRefused = QStringLiteral("/\\<>:\"|?*");
+  bool refused = storeID.contains(QLatin1String(".."));
+  for (const QChar c : storeID) {
+    if (refused) break;
+    refused = c.unicode() < 0x20 || c.unicode() == 0x7F || kRefused.contains(c);
+  }
+  if (!refused) return {};
+  return QStringLiteral("分店代號「") + storeID + QStringLiteral("」含有不能用在檔名的字元, 此分店不轉出");
+}
+
+void TellSkippedStore(const QString& message) {
+  WriteLog(message);
+  SureMsg(message, QStringLiteral("N"), QString());
 }
 
 QString StoreFileFolder(const QString& ftpRoot) {

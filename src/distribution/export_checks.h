@@ -18,6 +18,15 @@ QString CheckUseDate(const QDate& useDate, const QDate& today);
 // not an existing folder.
 QString CheckFTPRoot(const QString& ftpRoot);
 
+// "" when a store ID can stand in the name of a store file ("SS" or "XX" + date + "_" + ID +
+// ".txt") inside the target folder. An ID holding a path separator, "..", a control character
+// or a character Windows refuses in file names (< > : " | ? *) would put the file elsewhere or
+// nowhere: the message "分店代號「" + ID + "」含有不能用在檔名的字元, 此分店不轉出".
+QString CheckStoreIDForFileName(const QString& storeID);
+// A store skipped for its ID: the message in frmSure (single button) and in the run log; the
+// export goes on with the next store.
+void TellSkippedStore(const QString& message);
+
 // The target folder of the store files: the trimmed FTP root with a trailing separator, plus
 // "StoreSS" and a separator. Created when it does not exist; false with *error when it
 // cannot be created.

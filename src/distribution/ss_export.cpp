@@ -188,6 +188,11 @@ QString SSFileName(const QDate& useDate, const QString& storeID) {
 bool ExportSSMenuFile(const QString& folder, const QDate& useDate, const QString& storeID,
                       const SSExportOptions& options, QString& fileName) {
   fileName = SSFileName(useDate, storeID);
+  const QString refused = CheckStoreIDForFileName(storeID);
+  if (!refused.isEmpty()) {
+    TellSkippedStore(refused);
+    return false;
+  }
   SSRunMenu run;
   if (!ReadRunMenu(options, run)) {
     LogError(kErrorName);
@@ -214,6 +219,12 @@ SSExportResult RunSSExport(const QString& ftpRoot, const QDate& useDate, const Q
 
   for (const QString& storeID : stores) {
     say(QStringLiteral("開始轉出") + storeID + QStringLiteral("的MENU"));
+    const QString refused = CheckStoreIDForFileName(storeID);
+    if (!refused.isEmpty()) {
+      TellSkippedStore(refused);
+      result.skipped << storeID;
+      continue;
+    }
     QString fileName = SSFileName(useDate, storeID);
     const bool written =
         sourceRead && WriteSSFile(run, result.folder, useDate, storeID, options, fileName);

@@ -27,7 +27,7 @@ struct SSExportOptions {
 QString SSFileName(const QDate& useDate, const QString& storeID);
 
 // Writes one store's SS file into folder (which ends with a separator). True when the file was
-// written completely; fileName gets the file name without folder in any case. Reads the
+// written completely; false without a file for a store ID that cannot stand in a file name; fileName gets the file name without folder in any case. Reads the
 // head-office menu itself; a run over many stores uses RunSSExport, which reads it once.
 bool ExportSSMenuFile(const QString& folder, const QDate& useDate, const QString& storeID,
                       const SSExportOptions& options, QString& fileName);
@@ -36,6 +36,7 @@ struct SSExportResult {
   QString folder;       // the target folder (FTP root + "StoreSS" + separator)
   QStringList written;  // file names written
   QStringList failed;   // file names of the stores that failed
+  QStringList skipped;  // IDs of the stores whose ID cannot stand in a file name (no file)
   QString error;        // set when the target folder could not be created (nothing exported)
 };
 
@@ -43,7 +44,8 @@ struct SSExportResult {
 // prepares the target folder below ftpRoot, removes outdated SS files, removes orphan items
 // and notes (ClearMiscMenu), reads the head-office menu and composes its value lines once,
 // writes each store's file (those lines, with the rows its overrides change composed afresh) and
-// logs each store's result in the application log (a failure also in the run log). status
+// logs each store's result in the application log (a failure also in the run log). A store
+// whose ID cannot stand in a file name (CheckStoreIDForFileName) is skipped with its message. status
 // receives every status-line text, from "開始轉出檔案,請稍待..." through "開始轉出" + store +
 // "的MENU" to "轉檔作業完成". Messages of unreachable store databases go through SureMsg.
 SSExportResult RunSSExport(const QString& ftpRoot, const QDate& useDate, const QStringList& stores,

@@ -145,6 +145,12 @@ XXExportResult RunXXExport(const QString& ftpRoot, const QDate& useDate, const Q
     const QString begin = QStringLiteral("開始轉出") + store + QStringLiteral("的參數代碼設定檔");
     WriteLog(begin);
     Tell(status, begin);
+    const QString refused = CheckStoreIDForFileName(store);
+    if (!refused.isEmpty()) {
+      TellSkippedStore(refused);
+      result.skipped << store;
+      continue;
+    }
     const QString path = result.folder + XXFileName(useDate, store);
     if (ExportXXFile(path, data)) {
       WriteLog(QStringLiteral("分店XX檔轉出成功: ") + path);

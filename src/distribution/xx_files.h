@@ -76,6 +76,7 @@ struct XXExportResult {
   QString folder;         // the StoreSS folder the files went to
   QStringList written;    // paths of the store files written
   QStringList failed;     // paths of the store files that could not be written
+  QStringList skipped;    // IDs of the stores whose ID cannot stand in a file name (no file)
   bool workFileSaved = false;
   bool folderMissing = false;  // the StoreSS folder could not be created: nothing written
 };
@@ -83,7 +84,9 @@ struct XXExportResult {
 // The export after its checks (dates, FTP root, CheckXXData): creates the StoreSS folder below
 // ftpRoot, removes XX files dated before today from it, writes one file per store (run-log
 // lines "開始轉出分店參數代碼設定檔", "開始轉出" + store + "的參數代碼設定檔",
-// "分店XX檔轉出成功: " / "分店XX檔轉出失敗: " + path), then the work file XXFileTmp.txt.
+// "分店XX檔轉出成功: " / "分店XX檔轉出失敗: " + path), then the work file XXFileTmp.txt. A
+// store whose ID cannot stand in a file name (CheckStoreIDForFileName) is skipped with its
+// message.
 // status receives "開始轉出檔案,請稍待...", "開始轉出" + store + "的參數代碼設定檔" for each
 // store and "分店XX檔作業完成" at the end; it may be empty.
 XXExportResult RunXXExport(const QString& ftpRoot, const QDate& useDate, const QStringList& stores,

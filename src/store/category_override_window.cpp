@@ -83,7 +83,7 @@ bool fmSpecialType::InitForm() {
     RecordSet rs = conn->query(QStringLiteral("select NoSale ,RNo , Remark from MenuSS") +
                                QStringLiteral(" where StoreID = ") + QuoteStr(store) +
                                QStringLiteral("   and typeno = ") + typeNo +
-                               QStringLiteral("   and itemname = '' "));
+                               QStringLiteral("   and itemname = '' ") + kFirstRowFirst);
     if (!rs.isOpen()) return false;
     if (!rs.eof()) {
       fgList->setTextMatrix(r, colNoSale, rs.text(QStringLiteral("NoSale")).toUpper());

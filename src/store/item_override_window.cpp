@@ -151,7 +151,8 @@ bool fmSpecialItem::InitForm() {
     RecordSet rs = conn->query(QStringLiteral("select * from MenuSS") +
                                QStringLiteral(" where StoreID = ") + QuoteStr(store) +
                                QStringLiteral("   and typeno = ") + typeNo +
-                               QStringLiteral("   and ItemName =  ") + QuoteStr(itemName_));
+                               QStringLiteral("   and ItemName =  ") + QuoteStr(itemName_) +
+                               kFirstRowFirst);
     if (!rs.isOpen()) return false;
     QStringList cells = office;
     cells[colStoreID] = store;

@@ -8,6 +8,7 @@
 #include "common/prompts.h"
 #include "common/status_line.h"
 #include "db/record_writers.h"
+#include "db/recordset.h"
 #include "dialogs/dialog_errors.h"
 #include "store/item_override_window.h"
 #include "store/store_override_grid.h"

@@ -111,7 +111,8 @@ bool fmSpecialMat::loadStores() {
     RecordSet rs = HQQuery(QStringLiteral("select * from MatSS") +
                            QStringLiteral(" where StoreID = ") + QuoteStr(store) +
                            QStringLiteral("   and itemname = ") + QuoteStr(itemName_) +
-                           QStringLiteral("   and MatName = ") + QuoteStr(matName_));
+                           QStringLiteral("   and MatName = ") + QuoteStr(matName_) +
+                           OverrideGrid::kFirstRowFirst);
     if (!rs.isOpen()) {
       ok = false;
       break;

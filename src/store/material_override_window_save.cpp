@@ -1,6 +1,8 @@
 // fmSpecialMat: 確定 writes the grid. Every MatSS row of the item and material goes (also of
 // stores not in the grid) and each store row with a substitute is written again, all in one
 // transaction: a failed statement leaves the stored rows as they were and the window open.
+// A quantity is the leading number of its cell ("1.5kg" is 1.5), as the item window takes
+// its prices.
 #include "common/busy_guard.h"
 #include "common/err.h"
 #include "common/errlog.h"
@@ -10,6 +12,7 @@
 #include "db/adodb.h"
 #include "db/connection.h"
 #include "db/record_writers.h"
+#include "db/recordset.h"
 #include "dialogs/dialog_errors.h"
 #include "store/store_override_grid.h"
 #include "store/material_override_window.h"
@@ -54,9 +57,9 @@ bool fmSpecialMat::saveRows() {
                  .MatName = matName_,
                  .SubMatName = fgList->textMatrix(r, ColSubMat),
                  .SubStkNo = fgList->textMatrix(r, ColStkNo),
-                 .UQty1 = fgList->textMatrix(r, ColQty1),
-                 .UQty2 = fgList->textMatrix(r, ColQty2),
-                 .UQty3 = fgList->textMatrix(r, ColQty3),
+                 .UQty1 = LeadingNumberText(fgList->textMatrix(r, ColQty1)),
+                 .UQty2 = LeadingNumberText(fgList->textMatrix(r, ColQty2)),
+                 .UQty3 = LeadingNumberText(fgList->textMatrix(r, ColQty3)),
                  .UQty4 = QStringLiteral("0"),
                  .UQty5 = QStringLiteral("0"),
                  .Remark = fgList->textMatrix(r, ColRemark)};

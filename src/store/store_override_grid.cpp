@@ -30,8 +30,6 @@ void ShowMsg(const QString& text) {
   prompts().ask(r);
 }
 
-bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
 }  // namespace
 
 QStringList SplitStoreList(const QString& storeList) {
@@ -66,32 +64,6 @@ bool IsPriceNumber(const QString& text) {
   bool ok = false;
   const double v = t.toDouble(&ok);
   return ok && std::isfinite(v);
-}
-
-QString LeadingNumberText(const QString& text) {
-  const QString t = text.trimmed();
-  int end = 0;
-  if (end < t.size() && (t[end] == QLatin1Char('-') || t[end] == QLatin1Char('+'))) ++end;
-  const int digitsFrom = end;
-  while (end < t.size() && IsDigit(t[end])) ++end;
-  int digits = end - digitsFrom;
-  if (end < t.size() && t[end] == QLatin1Char('.')) {
-    const int fraction = end + 1;
-    int e = fraction;
-    while (e < t.size() && IsDigit(t[e])) ++e;
-    digits += e - fraction;
-    if (digits > 0) end = e;
-  }
-  if (digits == 0) return QStringLiteral("0");
-  // An exponent counts only with its digits ("1e3"; "12e" is 12).
-  if (end < t.size() && (t[end] == QLatin1Char('e') || t[end] == QLatin1Char('E'))) {
-    int e = end + 1;
-    if (e < t.size() && (t[e] == QLatin1Char('-') || t[e] == QLatin1Char('+'))) ++e;
-    const int expFrom = e;
-    while (e < t.size() && IsDigit(t[e])) ++e;
-    if (e > expFrom) end = e;
-  }
-  return NumText(Val(t.left(end)));
 }
 
 void PaintColourCell(FlexGrid* fg, int row, int col) {

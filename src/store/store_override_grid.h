@@ -22,6 +22,12 @@ constexpr int kNoSaleCol = 1;
 // The mark written into the no-sale column.
 inline const QString kNoSaleMark = QStringLiteral("V");
 
+// The end of a window's query of a store's override rows. Where several rows share a key the
+// store menu export applies the one with the lowest RNo, so the windows show and update that
+// one: the order a database returns rows in is not that of their record numbers (PostgreSQL
+// moves an updated row to the end of its table).
+inline const QString kFirstRowFirst = QStringLiteral(" order by RNo");
+
 // The stores of a store list ("A01,A02,B01").
 QStringList SplitStoreList(const QString& storeList);
 // True for a store row of the grid.
@@ -37,9 +43,6 @@ void SetUpStoreGrid(FlexGrid* fg, const QString& format, int rnoCol);
 
 // A price cell takes only a number (blanks around it allowed; the empty text is none).
 bool IsPriceNumber(const QString& text);
-// The leading numeric part of a cell as a plain number text: "12abc" -> "12", " 3.5kg" ->
-// "3.5", "" or "abc" -> "0".
-QString LeadingNumberText(const QString& text);
 
 // A colour cell: text beginning with "&H" (upper case) is shown on that colour, any other
 // text on white.

@@ -65,6 +65,26 @@ TEST(ExportChecks, FTPRootMustBeAnExistingFolder) {
   EXPECT_EQ(CheckFTPRoot(" " + dir.root() + " "), "");
 }
 
+TEST(ExportChecks, StoreIDMustStayInsideTheFileName) {
+  const struct {
+    QString id;
+    bool refused;
+  } cases[] = {
+      {"A01", false},      {"中山店", false},   {"A-01", false},     {"A.01", false},
+      {"A 01", false},     {"", false},         {"../A01", true},    {"..", true},
+      {"A..1", true},      {"a/b", true},       {"/abs", true},      {"a\\b", true},
+      {"C:", true},        {"A*", true},        {"A?", true},        {"A|B", true},
+      {"<A>", true},       {"A\"", true},      {"A\t1", true},     {"A\r\n", true},
+      {QString(QChar(0x7F)), true},
+  };
+  for (const auto& c : cases) {
+    const QString message = CheckStoreIDForFileName(c.id);
+    EXPECT_EQ(message.isEmpty(), !c.refused) << c.id.toStdString();
+    if (c.refused)
+      EXPECT_EQ(message, "分店代號「" + c.id + "」含有不能用在檔名的字元, 此分店不轉出");
+  }
+}
+
 TEST(ExportChecks, TargetFolderIsCreatedBelowTheFTPRoot) {
   TempProgramDir dir;
   for (const QString& root : {dir.root(), dir.root() + "/"}) {

@@ -216,6 +216,30 @@ TEST_P(SSExport, UnreachableStoreDatabaseFailsThatStoreOnly) {
   EXPECT_EQ(AppLogRows("成功轉出:" + FileOf("A01")), 1);
 }
 
+TEST_P(SSExport, StoreWhoseIDCannotBePartOfAFileNameIsSkipped) {
+  const QString bad = "../../B01";
+  const SSExportResult r = Run({"A01", bad, "B01"}, SSExportOptions());
+  EXPECT_EQ(r.skipped, QStringList{bad});
+  EXPECT_EQ(r.written, (QStringList{FileOf("A01"), FileOf("B01")}));
+  EXPECT_TRUE(r.failed.isEmpty());
+  // Nothing written anywhere but the two stores' files.
+  EXPECT_EQ(QDir(chain->folder()).entryList(QDir::Files), (QStringList{FileOf("A01"), FileOf("B01")}));
+  EXPECT_EQ(QDir(chain->ftpRoot()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+            QStringList{"StoreSS"});
+  const QString message = "分店代號「" + bad + "」含有不能用在檔名的字元, 此分店不轉出";
+  ASSERT_EQ(SureMessages(), 1);
+  EXPECT_EQ(chain->prompts->asked.back().text, message);
+  EXPECT_FALSE(chain->prompts->asked.back().askCancel);
+  EXPECT_EQ(chain->dir->readLog().count(message), 1);
+  EXPECT_EQ(statuses, (QStringList{"開始轉出檔案,請稍待...", "開始轉出A01的MENU",
+                                   "開始轉出" + bad + "的MENU", "開始轉出B01的MENU", "轉檔作業完成"}));
+
+  QString fileName;
+  EXPECT_FALSE(ExportSSMenuFile(chain->folder(), kUseDate, "x/y", SSExportOptions(), fileName));
+  EXPECT_EQ(SureMessages(), 2);
+  EXPECT_EQ(QDir(chain->folder()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
+}
+
 TEST_P(SSExport, StoreDatabaseIsNotOpenedWithoutItsOptions) {
   SSExportOptions o;
   o.exportMat = true;

@@ -328,6 +328,30 @@ TEST_F(XXExportRunTest, AFailedStoreIsLoggedAndTheOthersGoOn) {
   EXPECT_EQ(statuses.back(), QStringLiteral("分店XX檔作業完成"));
 }
 
+TEST_F(XXExportRunTest, AStoreWhoseIDCannotBePartOfAFileNameIsSkipped) {
+  const QString day = useDate.toString(QStringLiteral("yyyyMMdd"));
+  const QString bad = QStringLiteral("..\\..\\A01");
+  const XXExportResult r = Run({bad, QStringLiteral("A01"), QStringLiteral("a/b")});
+  const QString a01 = folder + QStringLiteral("XX") + day + QStringLiteral("_A01.txt");
+  EXPECT_EQ(r.written, QStringList{a01});
+  EXPECT_TRUE(r.failed.isEmpty());
+  EXPECT_EQ(r.skipped, (QStringList{bad, QStringLiteral("a/b")}));
+  EXPECT_EQ(FolderFiles(), QStringList{QStringLiteral("XX") + day + QStringLiteral("_A01.txt")});
+  EXPECT_EQ(QDir(ftpRoot).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("StoreSS")});
+  EXPECT_TRUE(r.workFileSaved);
+  const QString message = QStringLiteral("分店代號「") + bad + QStringLiteral("」含有不能用在檔名的字元, 此分店不轉出");
+  ASSERT_EQ(prompts.countKind(PromptKind::Sure), 2);
+  EXPECT_EQ(prompts.asked.front().text, message);
+  EXPECT_FALSE(prompts.asked.front().askCancel);
+  const QStringList log = LogLines();
+  EXPECT_EQ(log.mid(0, 3), (QStringList{QStringLiteral("開始轉出分店參數代碼設定檔"),
+                                        QStringLiteral("開始轉出") + bad + QStringLiteral("的參數代碼設定檔"),
+                                        message}));
+  EXPECT_FALSE(log.filter(QStringLiteral("轉出失敗")).size());
+  EXPECT_EQ(statuses.back(), QStringLiteral("分店XX檔作業完成"));
+}
+
 TEST_F(XXExportRunTest, AFolderThatCannotBeMadeStopsEverything) {
   ftpRoot = dir.root() + QStringLiteral("/file");
   WriteBytes(ftpRoot, "x");

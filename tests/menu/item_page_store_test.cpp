@@ -1,5 +1,6 @@
 // Store overrides following an item edit: at once or after the question, by customer profile.
 #include "item_page_fixture.h"
+#include "menu/item/item_store_follow_up.h"
 #include "menu/item/item_page.h"
 
 class ItemPageStoreTest : public ItemPageTest {};
@@ -52,12 +53,69 @@ TEST_P(ItemPageStoreTest, OverridesFollowDirectlyOrAfterTheQuestionByProfile) {
   EXPECT_EQ(ErrorBoxes(), 0);
 }
 
+TEST_P(ItemPageStoreTest, OrderableTimeWiderThanTheStoreColumnStaysWithTheItem) {
+  struct Case {
+    QString profile, item, typed;
+    bool follows;    // the store rows take the time
+    QString stores;  // the stores named in the message, "" for none
+  };
+  const QString wide = QStringLiteral("1100-1400,1700-2100");  // 19 of MenuItem's 30
+  const Case cases[] = {
+      {"CXA", "牛肉麵", wide, false, "A01, A02"},           // would follow at once
+      {"CQB", "牛肉麵", wide, false, "A01, A02"},           // would be asked: nothing to ask
+      {"CXA", "牛肉麵", "1100-1400A", true, ""},            // exactly the store column's 10
+      {"CXA", "牛肉麵", "午餐時段一二三四五", true, ""},    // 9 characters (PostgreSQL counts them)
+      {"CXA", "炸醬麵", wide, false, ""},                   // no override rows: nothing to tell
+  };
+  auto w = OpenItems("1");
+  FlexGrid* fg1 = Grid(*w);
+  for (const Case& k : cases) {
+    SCOPED_TRACE((k.profile + " " + k.item + " " + k.typed).toStdString());
+    ResetStoreOverrides();
+    SetProfile(k.profile);
+    prompts->asked.clear();
+    if (k.profile == "CQB") prompts->yes();
+    ASSERT_TRUE(Type(fg1, RowOf(fg1, k.item), 13, k.typed));
+    EXPECT_EQ(Stored("1", k.item, "AvailTime"), k.typed) << "the item keeps its own change";
+    const QStringList stored = StoreValues("1", k.item, "AvailTime");
+    for (const QString& v : stored) EXPECT_EQ(v, k.follows ? k.typed : QString());
+    const QStringList boxes = Asked(PromptKind::MessageBox);
+    if (k.stores.isEmpty()) {
+      EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    } else {
+      EXPECT_EQ(boxes, QStringList{"可點時間超過分店特殊設定的10碼, 以下分店的設定無法一併修改, "
+                                   "仍為原來的值:\r\n" + k.stores});
+      EXPECT_TRUE(Asked(PromptKind::Sure).isEmpty());
+    }
+  }
+  EXPECT_EQ(ErrorBoxes(), 0);
+}
+
 TEST_P(ItemPageStoreTest, NoQuestionWithoutOverrides) {
   auto w = OpenItems("1");
   FlexGrid* fg1 = Grid(*w);
   ASSERT_TRUE(Type(fg1, RowOf(fg1, "炸醬麵"), 4, "99"));
   ASSERT_TRUE(Type(fg1, RowOf(fg1, "炸醬麵"), 7, "B"));
   EXPECT_TRUE(prompts->asked.isEmpty());
+}
+
+TEST(StoreTextWidthTest, CharactersOnPostgreSQLBig5BytesOnSQLServer) {
+  TempProgramDir dir;
+  const struct {
+    const char* kind;
+    const char* text;
+    int width;
+  } cases[] = {
+      {"PG_SQL", "1100-1400", 9}, {"PG_SQL", "午餐時段", 4}, {"SQLITE", "午餐時段", 4},
+      {"MS_SQL", "1100-1400", 9}, {"MS_SQL", "午餐時段", 8}, {"MS_SQL", "x😀", 3},
+  };
+  for (const auto& c : cases) {
+    App().DBKind = c.kind;
+    EXPECT_EQ(StoreTextWidth(QString::fromUtf8(c.text)), c.width) << c.kind << " " << c.text;
+  }
+  EXPECT_EQ(StoreColumnWidth("AvailTime"), 10);
+  EXPECT_EQ(StoreColumnWidth("availtime"), 10);
+  EXPECT_EQ(StoreColumnWidth("Price1"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, ItemPageStoreTest, BothBackends, BackendParamName);

@@ -88,6 +88,34 @@ TEST_P(SetItemButtonsTest, CopyDownWritesTheCellIntoEveryRowBelow) {
   EXPECT_EQ(Stored("濃湯", "Price2"), "30");
 }
 
+TEST_P(SetItemButtonsTest, CopyDownOfANumberColumnTakesTheLeadingNumber) {
+  struct Case {
+    int col;
+    QString cell, column, stored;
+  };
+  const Case cases[] = {
+      {SetCol::Price2, "12.5元", "Price2", "12.5"},
+      {SetCol::Price1, " 8 ", "Price1", "8"},
+      {SetCol::AvailQty, "3份", "AvailQty", "3"},
+      {SetCol::Price3, "約5", "Price3", "0"},
+  };
+  AddRice();
+  auto w = OpenSetItem("3", "商業午餐");
+  FlexGrid* fg = Page(*w)->fgSetitems;
+  const int soup = RowOf(fg, "濃湯");
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.cell.toStdString());
+    fg->setTextMatrix(soup, k.col, k.cell);
+    fg->setCurrent(soup, k.col);
+    Page(*w)->cmdCopyDown->click();
+    for (const QString& name : {QStringLiteral("沙拉"), QStringLiteral("白飯")}) {
+      EXPECT_EQ(Stored(name, k.column), k.stored) << name.toStdString();
+      EXPECT_EQ(fg->textMatrix(RowOf(fg, name), k.col), k.stored) << "the grid shows what is stored";
+    }
+  }
+  EXPECT_EQ(ErrorBoxes(), 0);
+}
+
 TEST_P(SetItemButtonsTest, CopyDownNeedsACurrentRow) {
   auto w = OpenSetItem("3", "商業午餐");
   FlexGrid* fg = Page(*w)->fgSetitems;

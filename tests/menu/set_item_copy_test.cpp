@@ -65,6 +65,24 @@ TEST(SideItemPasteTest, NamesTakeTheTextBeforeOrAfterThem) {
   for (const Case& k : cases) EXPECT_EQ(SideItemPaste::PastedName("白飯", k.text), k.name) << k.text.toStdString();
 }
 
+TEST(SideItemPasteTest, NumberAndPricesAreTheLeadingNumbersOfTheirFields) {
+  struct Case {
+    QString line, itemNo, prices;  // prices: Price1|Price2|Price3
+  };
+  const Case cases[] = {
+      {"3,白飯,10,0.5,0,K,Q1,,,", "3", "10|0.5|0"},
+      {"3號,白飯,10元,5.5 份, 2.5kg,K,Q1,,,", "3", "10|5.5|2.5"},
+      {"第3,白飯,約10,,x,K,Q1,,,", "0", "0|0|0"},
+      {"4,白飯", "4", "0|0|0"},  // missing fields
+  };
+  for (const Case& k : cases) {
+    const MenuItemRow item = SideItemPaste::SideItemOfLine(k.line, "10003", "", "兒童餐");
+    EXPECT_EQ(item.ItemNo, k.itemNo) << k.line.toStdString();
+    EXPECT_EQ(QStringList({item.Price1, item.Price2, item.Price3}).join('|'), k.prices)
+        << k.line.toStdString();
+  }
+}
+
 TEST_P(SetItemCopyTest, PasteAddsTheCopiedSideItemsWithTheEnteredText) {
   struct Case {
     bool ok;

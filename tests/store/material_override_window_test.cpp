@@ -288,6 +288,34 @@ TEST_P(MaterialOverrideTest, FirstSubstituteOfAStoreTakesTheDefaultsAndIsSavedBy
                          "B01:雞肉:M004:0.2:0.3:0:試賣"}));
 }
 
+TEST_P(MaterialOverrideTest, QuantitiesAreSavedAsTheLeadingNumbersOfTheirCells) {
+  const struct {
+    const char* q1;
+    const char* q2;
+    const char* q3;
+    const char* stored;  // UQty1:UQty2:UQty3
+  } cases[] = {
+      {"1.5kg", " 0.3 份", "2斤半", "1.5:0.3:2"},
+      {"約1", "", "-0.5", "0:0:-0.5"},
+      {".75", "1e1", "3.", "0.75:10:3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.q1);
+    fmSpecialMat w;
+    FlexGrid* fg = w.fgList;
+    PlayWindow play({[&](fmSpecialMat& shown) {
+      const int r = StoreRow(fg, "A02");
+      EXPECT_TRUE(fg->commitEdit(r, fmSpecialMat::ColQty1, QString::fromUtf8(c.q1)));
+      EXPECT_TRUE(fg->commitEdit(r, fmSpecialMat::ColQty2, QString::fromUtf8(c.q2)));
+      EXPECT_TRUE(fg->commitEdit(r, fmSpecialMat::ColQty3, QString::fromUtf8(c.q3)));
+      ClickButton(shown, QStringLiteral("確定"));
+    }});
+    EXPECT_TRUE(ShowBeef(w));
+    EXPECT_EQ(Stored("牛肉麵", "牛肉").filter("A02:"),
+              QStringList{QStringLiteral("A02:豬肉:M003:") + c.stored + QStringLiteral(":")});
+  }
+}
+
 TEST_P(MaterialOverrideTest, ReplaceQuestionCancelledKeepsTheChangeForConfirm) {
   prompts->no();
   fmSpecialMat w;

@@ -1,6 +1,7 @@
 // The number rules of the override windows' cells.
 #include <gtest/gtest.h>
 
+#include "db/recordset.h"
 #include "store/store_override_grid.h"
 
 namespace {
@@ -12,7 +13,7 @@ TEST(OverrideGridNumbers, SaveTakesTheLeadingNumberOfACell) {
       {"", "0"},        {"abc", "0"},    {"-", "0"},        {".", "0"},     {"&HFF", "0"},
   };
   for (const auto& [text, number] : cases)
-    EXPECT_EQ(OverrideGrid::LeadingNumberText(text).toStdString(), number) << "'" << text << "'";
+    EXPECT_EQ(LeadingNumberText(text).toStdString(), number) << "'" << text << "'";
 }
 
 TEST(OverrideGridNumbers, PriceCellsTakeNumbersOnly) {

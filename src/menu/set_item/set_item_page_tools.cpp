@@ -74,9 +74,11 @@ void SetItemPage::cmdCopyDown_Click() {
     ShowRowToolMessage(QStringLiteral("此欄位不可複製"));
     return;
   }
-  const QString v = fgSetitems->textMatrix(current, c);
+  // A number column takes the leading number of the cell and shows what is stored.
+  const QString v = copy->numeric ? LeadingNumberText(fgSetitems->textMatrix(current, c))
+                                  : fgSetitems->textMatrix(current, c);
   const QString assignment =
-      QString::fromLatin1(copy->assignment) + (copy->numeric ? NumText(Val(v)) : QuoteStr(v));
+      QString::fromLatin1(copy->assignment) + (copy->numeric ? v : QuoteStr(v));
   BusyGuard hourglass(nullptr);
   for (int r = current + 1; r < fgSetitems->rows(); ++r) {
     if (UpdateSideItem(fgSetitems, r, assignment) < 0) {

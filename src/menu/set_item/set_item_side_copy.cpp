@@ -16,11 +16,11 @@ MenuItemRow SideItemOfLine(const QString& line, const QString& typeNo, const QSt
   const QStringList f = line.split(QLatin1Char(','));
   MenuItemRow item;
   item.TypeNo = typeNo;
-  item.ItemNo = f.value(0);
+  item.ItemNo = LeadingNumberText(f.value(0));
   item.ItemName = PastedName(f.value(1), text);
-  item.Price1 = NumText(Val(f.value(2)));
-  item.Price2 = NumText(Val(f.value(3)));
-  item.Price3 = NumText(Val(f.value(4)));
+  item.Price1 = LeadingNumberText(f.value(2));
+  item.Price2 = LeadingNumberText(f.value(3));
+  item.Price3 = LeadingNumberText(f.value(4));
   item.KPtype = f.value(5);
   item.ItemType = f.value(6);
   item.ItemCode = f.value(7);
