@@ -6,6 +6,9 @@
 //       the stores' SS files written with one override query per row
 //   zrxbench phases CONNSTR OUTDIR YYYY-MM-DD
 //       the export's steps for every store (with materials), each step timed over all stores
+//   zrxbench big5 [MB ...]
+//       the Big5 decoder's time on MB megabytes (default 1 and 4) of invalid bytes, all invalid
+//       and every fourth byte invalid
 #include <QApplication>
 #include <QDate>
 #include <QDir>
@@ -14,6 +17,7 @@
 #include <cstdio>
 
 #include "common/app_settings.h"
+#include "common/big5.h"
 #include "app/console_prompts.h"
 #include "common/err.h"
 #include "common/messages.h"
@@ -129,6 +133,44 @@ int Phases(const QStringList& args) {
   return 0;
 }
 
+// The Big5 decoder on broken input: its time has to grow with the input's size, not faster.
+int Big5Decode(const QStringList& args) {
+  QList<int> sizes;
+  for (const QString& a : args) {
+    bool ok = false;
+    const int mb = a.toInt(&ok);
+    if (!ok || mb <= 0) return 2;
+    sizes << mb;
+  }
+  if (sizes.isEmpty()) sizes = {1, 4};
+  for (const int mb : sizes) {
+    const qsizetype size = qsizetype(mb) << 20;
+    const QByteArray unit("\xFF" "a\xA4\xA4", 4);
+    const struct {
+      const char* name;
+      QByteArray bytes;
+      qsizetype replaced;
+    } inputs[] = {{"all invalid", QByteArray(size, '\xFF'), size},
+                  {"every fourth invalid", unit.repeated(size / 4), size / 4}};
+    for (const auto& in : inputs) {
+      QElapsedTimer t;
+      t.start();
+      const QString text = FromBig5(in.bytes);
+      const qint64 ns = t.nsecsElapsed();
+      const qsizetype replaced = text.count(QChar(0xFFFD));
+      Say(stdout, QStringLiteral("big5: %1 MB %2: %3 ms, %4 characters, %5 replaced%6")
+                      .arg(mb)
+                      .arg(QLatin1String(in.name))
+                      .arg(QString::number(ns / 1e6, 'f', 1))
+                      .arg(text.size())
+                      .arg(replaced)
+                      .arg(replaced == in.replaced ? QString() : QStringLiteral(" (WRONG)")));
+      if (replaced != in.replaced) return 1;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,7 +183,8 @@ int main(int argc, char** argv) {
   if (cmd == QLatin1String("prepare") && args.size() == 2) rc = Prepare(args[0], args[1]);
   if (cmd == QLatin1String("per-row")) rc = PerRow(args);
   if (cmd == QLatin1String("phases")) rc = Phases(args);
-  if (rc == 2) Say(stderr, QStringLiteral("usage: zrxbench prepare PROGDIR CONNSTR | per-row CONNSTR OUTDIR DATE STORES|--all-stores [--mat]"));
+  if (cmd == QLatin1String("big5")) rc = Big5Decode(args);
+  if (rc == 2) Say(stderr, QStringLiteral("usage: zrxbench prepare PROGDIR CONNSTR | per-row CONNSTR OUTDIR DATE STORES|--all-stores [--mat] | phases CONNSTR OUTDIR DATE | big5 [MB ...]"));
   SetHQConnection(nullptr);
   return rc;
 }

@@ -4,6 +4,7 @@
 
 #include <QStringDecoder>
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -52,22 +53,37 @@ bool ToBig5(const QString& text, QByteArray& out, QString* bad) {
 }
 
 QString FromBig5(const QByteArray& bytes) {
-  QString result;
-  qsizetype start = 0;
-  while (start < bytes.size()) {
-    QByteArray out;
-    qsizetype at = -1;
-    const QByteArray rest = bytes.mid(start);
-    if (convert("UTF-8", "CP950", rest, out, &at)) {
-      result += QString::fromUtf8(out);
-      break;
+  // One pass over the input with one converter: a byte that does not start a valid sequence
+  // (or a sequence cut off at the end) becomes U+FFFD and the conversion goes on after it.
+  if (bytes.isEmpty()) return {};
+  iconv_t cd = iconv_open("UTF-8", "CP950");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return {};
+  QByteArray out(bytes.size() * 3 + 16, Qt::Uninitialized);
+  char* inPtr = const_cast<char*>(bytes.constData());
+  size_t inLeft = size_t(bytes.size());
+  char* outPtr = out.data();
+  size_t outLeft = size_t(out.size());
+  static const char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
+  while (inLeft > 0) {
+    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != size_t(-1)) break;
+    if (errno != E2BIG && outLeft >= 3) {
+      // EILSEQ or EINVAL: replace the offending byte and resume after it.
+      std::memcpy(outPtr, kReplacement, 3);
+      outPtr += 3;
+      outLeft -= 3;
+      ++inPtr;
+      --inLeft;
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+      continue;
     }
-    result += QString::fromUtf8(out);
-    if (at < 0) break;
-    result += QChar(0xFFFD);
-    start += at + 1;
+    const qsizetype used = outPtr - out.data();
+    out.resize(out.size() * 2);
+    outPtr = out.data() + used;
+    outLeft = size_t(out.size() - used);
   }
-  return result;
+  out.resize(outPtr - out.data());
+  iconv_close(cd);
+  return QString::fromUtf8(out);
 }
 
 bool IsValidUtf8(const QByteArray& bytes) {

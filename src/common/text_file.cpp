@@ -7,6 +7,7 @@
 
 #include "common/big5.h"
 #include "common/err.h"
+#include "common/store_file_temp.h"
 
 namespace {
 
@@ -47,12 +48,22 @@ bool WriteStoreFile(const QString& path, const QStringList& lines, QString* erro
 }
 
 bool WriteStoreBytes(const QString& path, const QByteArray& content, QString* error) {
-  const QString tmpPath = path + QStringLiteral(".tmp");
-  QFile tmp(tmpPath);
-  if (!tmp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+  // The temporary file is created anew under a fresh name (never an existing file or a link
+  // planted under that name), and renamed over the real name only when complete; the rename
+  // replaces a link standing under the real name instead of writing through it.
+  QFile tmp;
+  bool opened = false;
+  for (int attempt = 0; attempt < 16 && !opened; ++attempt) {
+    tmp.setFileName(StoreFileTempPath(path));
+    opened = tmp.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    const QFileInfo taken(tmp.fileName());
+    if (!opened && !taken.exists() && !taken.isSymLink()) break;  // the folder itself refuses
+  }
+  if (!opened) {
     return fail(error, QStringLiteral("無法寫入檔案 %1 (資料夾 %2): %3")
                            .arg(path, QFileInfo(path).absolutePath(), tmp.errorString()));
   }
+  const QString tmpPath = tmp.fileName();
   const bool written = tmp.write(content) == content.size() && tmp.flush();
   const QString writeError = tmp.errorString();
   tmp.close();

@@ -4,8 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-// Writes the lines to "<path>.tmp" and renames it over path when complete, so that no
-// half-written file ever carries the real name. Refuses text that Big5 cannot hold, naming
+// Writes the lines to a temporary file created exclusively beside path (common/store_file_temp)
+// and renames it over path when complete, so that no half-written file ever carries the real
+// name; a link under either name is never written through. Refuses text that Big5 cannot hold, naming
 // the character and the line in *error; the old file is then left as it was.
 bool WriteStoreFile(const QString& path, const QStringList& lines, QString* error);
 // The same with the file's content already encoded (Big5 lines, each followed by CR LF).

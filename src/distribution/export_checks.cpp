@@ -11,6 +11,7 @@
 #include "common/files.h"
 #include "common/logs.h"
 #include "common/prompts.h"
+#include "common/store_file_temp.h"
 
 QDate UseDateFromText(const QString& text) {
   const QString t = text.trimmed();
@@ -88,16 +89,33 @@ bool PrepareStoreFileFolder(const QString& ftpRoot, QString& folder, QString* er
   return false;
 }
 
+bool IsStoreFileName(const QString& name, const QString& prefix, QDate* date) {
+  static const QRegularExpression form(QStringLiteral("^(SS|XX)([0-9]{8})_(.{1,12})\\.txt$"));
+  const auto m = form.match(name);
+  if (!m.hasMatch() || m.captured(1) != prefix) return false;
+  const QDate d = QDate::fromString(m.captured(2), QStringLiteral("yyyyMMdd"));
+  if (!d.isValid() || !CheckStoreIDForFileName(m.captured(3)).isEmpty()) return false;
+  if (date) *date = d;
+  return true;
+}
+
 QStringList RemoveOutdatedFiles(const QString& folder, const QString& prefix, const QDate& today) {
   QStringList removed;
-  const QString todayText = today.toString(QStringLiteral("yyyyMMdd"));
   const QDir dir(folder);
   const QStringList names =
       dir.entryList({prefix + QStringLiteral("*_*.txt")}, QDir::Files, QDir::Name);
   for (const QString& name : names) {
-    const QString date = name.mid(2, 8);
-    if (date.size() == 8 && date < todayText && QFile::remove(dir.filePath(name)))
+    QDate date;
+    if (IsStoreFileName(name, prefix, &date) && date < today &&
+        QFile::remove(dir.filePath(name)))
       removed << name;
   }
   return removed;
+}
+
+QStringList RemoveStaleTempFiles(const QString& folder, const QString& prefix,
+                                 const QDateTime& exportStart) {
+  return RemoveStaleStoreFileTemps(folder, exportStart, [&prefix](const QString& name) {
+    return IsStoreFileName(name, prefix);
+  });
 }

@@ -2,6 +2,7 @@
 // The checks the store file exports (SS and XX files) make before anything is written, and the
 // preparation of their target folder. Each check returns the message to show, "" when fine.
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -33,7 +34,17 @@ void TellSkippedStore(const QString& message);
 QString StoreFileFolder(const QString& ftpRoot);
 bool PrepareStoreFileFolder(const QString& ftpRoot, QString& folder, QString* error = nullptr);
 
-// Deletes the outdated store files of the folder: every prefix + "*_*.txt" (prefix "SS" or
-// "XX") whose name characters 3 to 10 form an 8-character text that, compared as text, is
-// less than today as YYYYMMDD. Files dated today or later stay. Returns the names deleted.
+// True when name has the form of the store files the exports write: prefix ("SS" or "XX"),
+// an eight-digit valid date YYYYMMDD, "_", a store ID (1 to 12 characters that
+// CheckStoreIDForFileName accepts) and ".txt", exactly in that case. *date gets the date.
+bool IsStoreFileName(const QString& name, const QString& prefix, QDate* date = nullptr);
+// Deletes the outdated store files of the folder: every file whose name has the store-file form
+// of prefix (IsStoreFileName) and whose date is before today. Files dated today or later stay,
+// and so does every other file, whatever its name sorts like. Returns the names deleted.
 QStringList RemoveOutdatedFiles(const QString& folder, const QString& prefix, const QDate& today);
+// Deletes the temporary files that runs killed while writing left in the folder: only the
+// store-file writer's temporary names (common/store_file_temp) of prefix's store files, and only
+// those last written before `exportStart`, the start of the export now running. Returns the
+// names deleted.
+QStringList RemoveStaleTempFiles(const QString& folder, const QString& prefix,
+                                 const QDateTime& exportStart);

@@ -207,9 +207,11 @@ SSExportResult RunSSExport(const QString& ftpRoot, const QDate& useDate, const Q
   const auto say = [&status](const QString& text) {
     if (status) status(text);
   };
+  const QDateTime started = QDateTime::currentDateTime();
   SSExportResult result;
   if (!PrepareStoreFileFolder(ftpRoot, result.folder, &result.error)) return result;
   RemoveOutdatedFiles(result.folder, QStringLiteral("SS"), QDate::currentDate());
+  RemoveStaleTempFiles(result.folder, QStringLiteral("SS"), started);
 
   say(QStringLiteral("開始轉出檔案,請稍待..."));
   ClearMiscMenu();

@@ -129,6 +129,7 @@ QString CheckXXData(const XXData& data) {
 
 XXExportResult RunXXExport(const QString& ftpRoot, const QDate& useDate, const QStringList& stores,
                            const XXData& data, const std::function<void(const QString&)>& status) {
+  const QDateTime started = QDateTime::currentDateTime();
   XXExportResult result;
   QString error;
   if (!PrepareStoreFileFolder(ftpRoot, result.folder, &error)) {
@@ -138,6 +139,7 @@ XXExportResult RunXXExport(const QString& ftpRoot, const QDate& useDate, const Q
     return result;
   }
   RemoveOutdatedFiles(result.folder, QStringLiteral("XX"), QDate::currentDate());
+  RemoveStaleTempFiles(result.folder, QStringLiteral("XX"), started);
 
   Tell(status, QStringLiteral("開始轉出檔案,請稍待..."));
   WriteLog(QStringLiteral("開始轉出分店參數代碼設定檔"));

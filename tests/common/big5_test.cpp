@@ -33,10 +33,32 @@ TEST(Big5, RefusesCharactersItCannotHoldAndNamesThem) {
 }
 
 TEST(Big5, DecodesBrokenBytesAsReplacementAndGoesOn) {
-  EXPECT_EQ(FromBig5(QByteArray("\xA4\xA4" "\xFF" "ab\xA4\xE5")),
-            QStringLiteral("中\uFFFDab文"));
-  EXPECT_EQ(FromBig5(QByteArray("ab\xA4")), QStringLiteral("ab\uFFFD"));  // cut at the end
-  EXPECT_EQ(FromBig5(QByteArray()), QString());
+  struct Case {
+    QByteArray bytes;
+    QString text;
+  };
+  const Case cases[] = {
+      {QByteArray("\xA4\xA4" "\xFF" "ab\xA4\xE5"), QStringLiteral("中\uFFFDab文")},
+      {QByteArray("ab\xA4"), QStringLiteral("ab\uFFFD")},  // cut at the end
+      {QByteArray("\xFF\xFF\xFF"), QStringLiteral("\uFFFD\uFFFD\uFFFD")},
+      {QByteArray("\xFF\xFF" "a" "\xA4\xA4"), QStringLiteral("\uFFFD\uFFFDa中")},
+      {QByteArray("\xA4 b"), QStringLiteral("\uFFFD b")},  // a lead byte without its trail
+      {QByteArray(), QString()},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FromBig5(c.bytes), c.text) << c.bytes.toHex().toStdString();
+}
+
+// The input of the decoder's benchmark (bench/): megabytes where every fourth byte is invalid.
+// Each invalid byte is replaced where it stands, everything around it decoded as before.
+TEST(Big5, DecodesMegabytesOfBrokenBytesInPlace) {
+  const int units = 1 << 18;  // 1 MB of input
+  const QByteArray unit("\xFF" "a\xA4\xA4", 4);
+  QString expected;
+  expected.reserve(units * 3);
+  for (int i = 0; i < units; ++i) expected += QStringLiteral("\uFFFDa中");
+  EXPECT_TRUE(FromBig5(unit.repeated(units)) == expected);
+  EXPECT_TRUE(FromBig5(QByteArray(1 << 20, '\xFF')) == QString(1 << 20, QChar(0xFFFD)));
 }
 
 TEST(Big5, TellsUtf8FromBig5) {

@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "common/store_file_temp.h"
 #include "common/text_file.h"
 
 namespace {
@@ -73,7 +75,7 @@ TEST_F(StoreFile, FolderThatCannotBeWrittenGivesAClearError) {
   EXPECT_FALSE(WriteStoreFile(target, {QStringLiteral("x")}, &error));
   EXPECT_TRUE(error.contains(target)) << error.toStdString();
   EXPECT_FALSE(QFile::exists(target));
-  EXPECT_FALSE(QFile::exists(target + QStringLiteral(".tmp")));
+  EXPECT_TRUE(QDir(dir_.path()).entryList({"*.tmp"}, QDir::Files | QDir::System).isEmpty());  // no temporary file left
 }
 
 TEST_F(StoreFile, ReadsBackWhatItWrote) {
@@ -114,6 +116,71 @@ TEST_F(StoreFile, MissingFileIsAnError) {
   EXPECT_FALSE(ReadStoreFile(path(QStringLiteral("none.txt")), read, &error));
   EXPECT_TRUE(read.isEmpty());
   EXPECT_TRUE(error.contains(QStringLiteral("none.txt")));
+}
+
+// A link planted in the folder under any name the writer could write to (the temporary names
+// it draws, the fixed temporary name of older versions, the file's own name) never makes the
+// writer touch the link's target outside the folder.
+TEST_F(StoreFile, NeverWritesThroughALinkPlantedUnderAnyOfItsNames) {
+  struct Case {
+    const char* planted;  // name of the link beside the store file
+    bool targetExists;
+  };
+  const Case cases[] = {
+      {"SS20240305_S001.txt.AAAAAA.tmp", true},   // the first temporary name drawn
+      {"SS20240305_S001.txt.AAAAAA.tmp", false},  // ... dangling: would create the target
+      {"SS20240305_S001.txt.tmp", true},          // the older versions' temporary name
+      {"SS20240305_S001.txt.tmp", false},
+      {"SS20240305_S001.txt", true},              // the file's own name
+      {"SS20240305_S001.txt", false},
+  };
+  QTemporaryDir outside;
+  const QString target = outside.filePath(QStringLiteral("victim.txt"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.planted) + (c.targetExists ? " -> file" : " -> nothing"));
+    for (const QString& name : entries()) QFile::remove(path(name));
+    for (const QString& name : QDir(dir_.path()).entryList(QDir::System)) QFile::remove(path(name));
+    QFile::remove(target);
+    if (c.targetExists) writeBytes(target, QByteArray("keep"));
+    ASSERT_TRUE(QFile::link(target, path(QString::fromLatin1(c.planted))));
+    int drawn = 0;
+    SetStoreFileTempSource([&drawn] { return QString(6, QLatin1Char('A' + drawn++)); });
+    QString error;
+    const bool ok = WriteStoreFile(path(), {QStringLiteral("new")}, &error);
+    SetStoreFileTempSource(nullptr);
+    ASSERT_TRUE(ok) << error.toStdString();
+    EXPECT_EQ(readBytes(path()), QByteArray("new\r\n"));
+    EXPECT_FALSE(QFileInfo(path()).isSymLink());
+    if (c.targetExists)
+      EXPECT_EQ(readBytes(target), QByteArray("keep"));
+    else
+      EXPECT_FALSE(QFileInfo::exists(target));
+    for (const QString& name : QDir(dir_.path()).entryList(QDir::Files | QDir::System))
+      EXPECT_TRUE(name == QLatin1String("SS20240305_S001.txt") ||
+                  name == QLatin1String(c.planted))
+          << name.toStdString();  // no temporary file left behind
+  }
+}
+
+TEST(StoreFileTemp, TellsTheWritersTemporaryNames) {
+  struct Case {
+    const char* name;
+    const char* of;
+  };
+  const Case cases[] = {
+      {"SS20240305_A01.txt.k3J9aQ.tmp", "SS20240305_A01.txt"},
+      {"SS20240305_A01.txt.tmp", "SS20240305_A01.txt"},
+      {"XX20240305_A01.txt.000000.tmp", "XX20240305_A01.txt"},
+      {"SS20240305_A01.txt", ""},
+      {"SS20240305_A01.txt.k3J9a.tmp", "SS20240305_A01.txt.k3J9a"},
+      {"SS20240305_A01.txt.k3-9aQ.tmp", "SS20240305_A01.txt.k3-9aQ"},
+      {".tmp", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(StoreFileOfTempName(QString::fromLatin1(c.name)), QString::fromLatin1(c.of)) << c.name;
+  const QString a = StoreFileTempPath(QStringLiteral("/f/SS20240305_A01.txt"));
+  EXPECT_EQ(StoreFileOfTempName(QFileInfo(a).fileName()), QStringLiteral("SS20240305_A01.txt"));
+  EXPECT_NE(a, StoreFileTempPath(QStringLiteral("/f/SS20240305_A01.txt")));
 }
 
 }  // namespace

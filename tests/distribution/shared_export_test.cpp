@@ -153,7 +153,7 @@ TEST_P(SharedExportTest, AllTypesGiveEverySectionInOrder) {
                                kMenuSections + kMaterialSections + kShiftSection +
                                kCodeAndTimeSections;
   EXPECT_EQ(FoldColumnLines(ReadLines(FilePath())), FoldColumnLines(expected));
-  EXPECT_FALSE(QFileInfo::exists(FilePath() + QStringLiteral(".tmp")));
+  EXPECT_TRUE(QDir(QFileInfo(FilePath()).path()).entryList({"*.tmp"}, QDir::Files | QDir::System).isEmpty());  // no temporary file left
 }
 
 TEST_P(SharedExportTest, CategoryAbove900IsNotListedButItsItemsAre) {
@@ -272,7 +272,7 @@ TEST_P(SharedExportTest, TextBig5CannotHoldFailsWithoutHalfWrittenFile) {
   EXPECT_TRUE(r.message.contains(QStringLiteral("😀"))) << r.message.toStdString();
   EXPECT_NE(Err().Number, 0);
   EXPECT_FALSE(QFileInfo::exists(FilePath()));
-  EXPECT_FALSE(QFileInfo::exists(FilePath() + QStringLiteral(".tmp")));
+  EXPECT_TRUE(QDir(QFileInfo(FilePath()).path()).entryList({"*.tmp"}, QDir::Files | QDir::System).isEmpty());  // no temporary file left
 
   db->exec(QStringLiteral("UPDATE xxCODE SET Dscp = '刷卡' WHERE Code = '01'"));
   ASSERT_EQ(Export(o).status, SharedExportStatus::Done);
@@ -281,7 +281,7 @@ TEST_P(SharedExportTest, TextBig5CannotHoldFailsWithoutHalfWrittenFile) {
   r = Export(o, kStamp.addDays(1));
   EXPECT_EQ(r.status, SharedExportStatus::Failed);
   EXPECT_EQ(ReadBytes(FilePath()), complete);
-  EXPECT_FALSE(QFileInfo::exists(FilePath() + QStringLiteral(".tmp")));
+  EXPECT_TRUE(QDir(QFileInfo(FilePath()).path()).entryList({"*.tmp"}, QDir::Files | QDir::System).isEmpty());  // no temporary file left
 }
 
 TEST_P(SharedExportTest, DatabaseErrorFailsAndIsRecordedByTheWindowFreeForm) {

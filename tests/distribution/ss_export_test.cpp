@@ -56,7 +56,7 @@ TEST_P(SSExport, StoreFileHasExactlyTheExpectedBytes) {
   EXPECT_EQ(r.written, QStringList{FileOf("A01")});
   EXPECT_TRUE(r.failed.isEmpty());
   EXPECT_EQ(chain->fileBytes(FileOf("A01")), ExpectedSSFile("ss_chain_A01.txt", GetParam()));
-  EXPECT_FALSE(QFile::exists(chain->folder() + FileOf("A01") + ".tmp"));
+  EXPECT_TRUE(QDir(chain->folder()).entryList({"*.tmp"}, QDir::Files | QDir::System).isEmpty());  // no temporary file left
 }
 
 TEST_P(SSExport, SingleStoreExportWritesTheSameFile) {
@@ -260,7 +260,7 @@ TEST_P(SSExport, TextBig5CannotHoldFailsThatStoreAndKeepsItsOldFile) {
   EXPECT_EQ(r.failed, QStringList{FileOf("A01")});
   EXPECT_EQ(r.written, QStringList{FileOf("B01")});
   EXPECT_EQ(chain->fileBytes(FileOf("A01")), QByteArray("old\r\n"));
-  EXPECT_FALSE(QFile::exists(chain->folder() + FileOf("A01") + ".tmp"));
+  EXPECT_TRUE(QDir(chain->folder()).entryList({"*.tmp"}, QDir::Files | QDir::System).isEmpty());  // no temporary file left
   const QString log = chain->dir->readLog();
   EXPECT_TRUE(log.contains("\xF0\x9F\x98\x80")) << log.toStdString();
   EXPECT_TRUE(log.contains("U+1F600")) << log.toStdString();
@@ -291,6 +291,23 @@ TEST_P(SSExport, RunRemovesOutdatedFilesAndOrphanItemsFirst) {
   EXPECT_TRUE(QFile::exists(chain->folder() + "XX" + yesterday + "_A01.txt"));
   EXPECT_EQ(chain->db->count("SELECT count(*) FROM MenuItem WHERE TypeNo = 9"), 0);
   for (const QString& line : Lines("B01")) EXPECT_FALSE(line.contains("孤兒"));
+}
+
+TEST_P(SSExport, RunRemovesLeftoversOfAKilledRunButNoForeignFile) {
+  QDir().mkpath(chain->folder());
+  const QString yesterday = QDate::currentDate().addDays(-1).toString("yyyyMMdd");
+  const QString stale = "SS" + yesterday + "_B01.txt.Zq81xP.tmp";
+  const QStringList foreign = {"SS1_readme.txt", "SS0_keep.txt", "SS-1_x.txt", "SS 2_x.txt"};
+  for (const QString& name : foreign + QStringList{stale}) {
+    QFile f(chain->folder() + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-600),
+                              QFileDevice::FileModificationTime));
+  }
+  Run({"B01"}, SSExportOptions());
+  EXPECT_FALSE(QFile::exists(chain->folder() + stale));
+  for (const QString& name : foreign) EXPECT_TRUE(QFile::exists(chain->folder() + name)) << name.toStdString();
+  EXPECT_TRUE(QFile::exists(chain->folder() + FileOf("B01")));
 }
 
 TEST_P(SSExport, FolderThatCannotBeCreatedStopsTheRun) {

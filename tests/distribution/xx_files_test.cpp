@@ -66,7 +66,7 @@ TEST_F(XXFilesTest, FileBytesAreBig5WithHeadingsAndTrimmedKeys) {
                               "\r\n" + kCodeHeading + "\r\n" + kEquals + "\r\n" +
                               "CODE,PAY,01,\xBB\xA1\xA9\xFA\x20,\x20\xB3\xC6\xB5\xF9\r\n";
   EXPECT_EQ(ReadBytes(path), expected);
-  EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".tmp")));
+  EXPECT_TRUE(QDir(QFileInfo(path).path()).entryList({"*.tmp"}, QDir::Files | QDir::System).isEmpty());  // no temporary file left
 }
 
 TEST_F(XXFilesTest, FileWithoutRowsHoldsOnlyTheHeadings) {
@@ -312,6 +312,27 @@ TEST_F(XXExportRunTest, OutdatedXXFilesAreRemovedFirst) {
   Run({});
   EXPECT_EQ(FolderFiles(), (QStringList{QStringLiteral("SS") + yesterday + QStringLiteral("_A01.txt"),
                                         QStringLiteral("XX") + today + QStringLiteral("_A01.txt")}));
+}
+
+// What a killed run left (a half-written temporary file) goes at the next run; files that
+// are not the program's stay, whatever their names sort like.
+TEST_F(XXExportRunTest, LeftoversOfAKilledRunGoAndForeignFilesStay) {
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString yesterday = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyyMMdd"));
+  const QString stale = QStringLiteral("XX") + yesterday + QStringLiteral("_A01.txt.Zq81xP.tmp");
+  const QStringList foreign = {QStringLiteral("XX1_readme.txt"), QStringLiteral("XX0_keep.txt"),
+                               QStringLiteral("XX-1_x.txt"), QStringLiteral("XX 2_x.txt")};
+  for (const QString& name : foreign + QStringList{stale}) WriteBytes(folder + name, "half");
+  QFile old(folder + stale);
+  ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-600),
+                              QFileDevice::FileModificationTime));
+  old.close();
+  Run({});
+  QStringList expected = foreign, left = FolderFiles();
+  expected.sort();
+  left.sort();
+  EXPECT_EQ(left, expected);
 }
 
 TEST_F(XXExportRunTest, AFailedStoreIsLoggedAndTheOthersGoOn) {
