@@ -117,6 +117,12 @@ int RunShared(const CommandLine& cl, const BatchConsole& io) {
   o.rptTimeSet = cl.reportTime;
   o.matList = cl.matList;
   o.matUsage = cl.matUsage;
+  // Nothing chosen is refused before the folder is looked at, so that a scheduled run that
+  // exports nothing leaves no empty folder behind.
+  if (!o.any()) {
+    io.err(QStringLiteral("請勾選要轉出的資料類型"));
+    return kBatchFailed;
+  }
   const QString folder = (cl.folder.isEmpty() ? DefaultUpdateDir() : cl.folder).trimmed();
   const QString msg = RunSharedExport(folder, o);
   if (!msg.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include <QDir>
+
 #include <functional>
 #include <vector>
 
@@ -116,6 +118,13 @@ QString ExportsOf(unsigned use) {
   return names.join(QStringLiteral(" or "));
 }
 
+// A path as the caller meant it: relative to the folder the command was started in (the program
+// later works in its own folder).
+void ResolvePath(QString& path, const QString& startDir) {
+  if (path.isEmpty()) return;
+  path = QDir::cleanPath(QDir(startDir).absoluteFilePath(path));
+}
+
 // Checks that need the whole line.
 QString CheckWhole(const CommandLine& cl, const QStringList& given) {
   if (!cl.makeDemoDir.isEmpty() && cl.exportKind != BatchExport::None)
@@ -147,7 +156,7 @@ QString ExportOptionName(BatchExport kind) {
   return {};
 }
 
-CommandLine ParseCommandLine(const QStringList& args) {
+CommandLine ParseCommandLine(const QStringList& args, const QString& startDir) {
   CommandLine cl;
   QStringList given;
   for (int i = 0; i < args.size(); ++i) {
@@ -177,6 +186,8 @@ CommandLine ParseCommandLine(const QStringList& args) {
     given << a;
   }
   cl.error = CheckWhole(cl, given);
+  for (QString* path : {&cl.makeDemoDir, &cl.ftpRoot, &cl.folder, &cl.xxFile})
+    ResolvePath(*path, startDir);
   return cl;
 }
 

@@ -2,6 +2,7 @@
 // The program's command line: the windowed start, the demo chain and the three exports run
 // without a window (from a scheduler at night).
 #include <QDate>
+#include <QDir>
 #include <QString>
 #include <QStringList>
 
@@ -45,8 +46,10 @@ struct CommandLine {
   bool matUsage = false;    // 轉出用料設定檔
 };
 
-// args without the program name.
-CommandLine ParseCommandLine(const QStringList& args);
+// args without the program name. Relative paths of the options are taken relative to startDir,
+// the folder the command was started in, and come back absolute.
+CommandLine ParseCommandLine(const QStringList& args,
+                             const QString& startDir = QDir::currentPath());
 // The text shown by --help.
 QString CommandLineHelp();
 // The option that names an export kind ("--export-ss", ...).

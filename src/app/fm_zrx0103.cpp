@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -14,6 +15,7 @@
 #include "app/program_font.h"
 #include "app/tab_control.h"
 #include "common/dates.h"
+#include "common/logs.h"
 #include "common/prompts.h"
 #include "common/settings_store.h"
 #include "common/status_line.h"
@@ -44,6 +46,10 @@ fmZRX0103::fmZRX0103(QWidget* parent) : QWidget(parent) {
   layout->setSpacing(4);
   layout->addWidget(BuildHeading());
   elaMsg = new StatusLine(this);  // the pages report in the status bar's line
+  // A run log that cannot be written is told in the status line (once), not lost silently.
+  SetRunLogTrouble([line = QPointer<StatusLine>(elaMsg)](const QString& text) {
+    if (line) DispElaMsg(line, text);
+  });
   BuildTabs();
   layout->addWidget(tabPage, 1);
   layout->addWidget(BuildStatusBar());

@@ -39,6 +39,25 @@ bool encodeLines(const QString& path, const QStringList& lines, QByteArray& cont
   return true;
 }
 
+// Writes all of content. A write the system stops part-way (a full disk, a size limit) comes
+// back short without a reason; writing the rest then fails with the system's own error, so
+// the message names the cause instead of "Unknown error".
+bool writeAll(QFileDevice& f, const QByteArray& content, QString& errorText) {
+  qint64 done = 0;
+  while (done < content.size()) {
+    const qint64 n = f.write(content.constData() + done, content.size() - done);
+    if (n <= 0) {
+      errorText = f.errorString();
+      return false;
+    }
+    done += n;
+  }
+  // The same for the buffered tail: a second flush meets the system's error.
+  if (f.flush() || f.flush()) return true;
+  errorText = f.errorString();
+  return false;
+}
+
 }  // namespace
 
 bool WriteStoreFile(const QString& path, const QStringList& lines, QString* error) {
@@ -64,8 +83,8 @@ bool WriteStoreBytes(const QString& path, const QByteArray& content, QString* er
                            .arg(path, QFileInfo(path).absolutePath(), tmp.errorString()));
   }
   const QString tmpPath = tmp.fileName();
-  const bool written = tmp.write(content) == content.size() && tmp.flush();
-  const QString writeError = tmp.errorString();
+  QString writeError;
+  const bool written = writeAll(tmp, content, writeError);
   tmp.close();
   if (!written) {
     QFile::remove(tmpPath);
@@ -90,8 +109,8 @@ bool AppendStoreFile(const QString& path, const QStringList& lines, QString* err
     return fail(error, QStringLiteral("無法寫入檔案 %1 (資料夾 %2): %3")
                            .arg(path, QFileInfo(path).absolutePath(), f.errorString()));
   }
-  const bool written = f.write(content) == content.size() && f.flush();
-  const QString writeError = f.errorString();
+  QString writeError;
+  const bool written = writeAll(f, content, writeError);
   f.close();
   if (!written) return fail(error, QStringLiteral("寫入檔案 %1 失敗: %2").arg(path, writeError));
   return true;

@@ -1,5 +1,8 @@
 #include "db/adodb.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 
 #include "common/app_settings.h"
 #include "common/err.h"
@@ -52,7 +55,17 @@ std::unique_ptr<Connection> ConnectADO(const QString& connStr, int commandTimeou
 
 bool basADODB_InitGCNT(const QString& apid, const QString& commandTimeout) {
   if (IsDevelopmentRun()) {
+    const QString ini = QDir::toNativeSeparators(App().IniFile);
+    if (!QFileInfo(App().IniFile).isFile()) {
+      MsgBox(QStringLiteral("連線失敗!\r\n找不到設定檔 ") + ini);
+      return false;
+    }
     const QString cnt = ReadIni(App().IniFile, QStringLiteral("PARAM"), QStringLiteral("GCNT"));
+    if (cnt.trimmed().isEmpty()) {
+      MsgBox(QStringLiteral("連線失敗!\r\n設定檔 ") + ini +
+             QStringLiteral(" 的 [PARAM] 沒有連線字串 GCNT"));
+      return false;
+    }
     auto c = ConnectADO(cnt);
     if (!c) {
       // The box names the connection, never its password.

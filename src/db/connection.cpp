@@ -21,19 +21,12 @@ namespace {
 
 std::atomic<int> gConnectionCounter{0};
 
-struct ConnSetting {
-  QString name;
-  QString value;
-};
-
-QList<ConnSetting> parseConnStr(const QString& connStr) {
-  QList<ConnSetting> out;
-  for (const QString& part : connStr.split(QLatin1Char(';'))) {
-    const int eq = part.indexOf(QLatin1Char('='));
-    if (eq < 0) continue;
-    out.append({part.left(eq).trimmed(), part.mid(eq + 1).trimmed()});
-  }
-  return out;
+// A value as an ODBC connection string takes it: one holding ";" goes in braces.
+QString odbcValue(const QString& value) {
+  if (!value.contains(QLatin1Char(';')) || value.startsWith(QLatin1Char('{'))) return value;
+  QString v = value;
+  v.replace(QLatin1String("}"), QLatin1String("}}"));
+  return QLatin1Char('{') + v + QLatin1Char('}');
 }
 
 void setDbErr(const QSqlError& e) {
@@ -135,17 +128,20 @@ QVariant sqliteDateValue(const QVariant& v) {
 }  // namespace
 
 QString ConnStrValue(const QString& connStr, const QString& name) {
-  for (const ConnSetting& s : parseConnStr(connStr))
+  for (const ConnSetting& s : ParseConnStr(connStr))
     if (s.name.compare(name, Qt::CaseInsensitive) == 0) return s.value;
   return {};
 }
 
 QString MaskPassword(const QString& connStr) {
-  static const QRegularExpression pwd(
-      QStringLiteral("((?:^|;)\\s*(?:[^;=]*\\bPassword|PWD)\\s*=)[^;]*"),
-      QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression passwordName(QStringLiteral("(\\bPassword|^PWD)$"),
+                                               QRegularExpression::CaseInsensitiveOption);
   QString out = connStr;
-  out.replace(pwd, QStringLiteral("\\1****"));
+  const QList<ConnSetting> settings = ParseConnStr(connStr);
+  // From the end, so that earlier positions stay valid.
+  for (auto it = settings.crbegin(); it != settings.crend(); ++it)
+    if (passwordName.match(it->name).hasMatch())
+      out.replace(it->valueStart, it->valueLength, QStringLiteral("****"));
   return out;
 }
 
@@ -210,7 +206,7 @@ std::unique_ptr<Connection> Connection::open(const QString& connStr, int loginTi
   } else if (driver == QLatin1String("QODBC")) {
     QStringList parts;
     bool hasDriver = false;
-    for (const ConnSetting& s : parseConnStr(connStr)) {
+    for (const ConnSetting& s : ParseConnStr(connStr)) {
       const QString n = s.name.toLower();
       if (n == QLatin1String("provider") || n == QLatin1String("persist security info")) continue;
       if (n == QLatin1String("driver")) hasDriver = true;
@@ -219,20 +215,21 @@ std::unique_ptr<Connection> Connection::open(const QString& connStr, int loginTi
       else if (n == QLatin1String("user id")) name = QStringLiteral("UID");
       else if (n == QLatin1String("password")) name = QStringLiteral("PWD");
       else if (n == QLatin1String("data source")) name = QStringLiteral("Server");
-      parts << name + QLatin1Char('=') + s.value;
+      parts << name + QLatin1Char('=') + odbcValue(s.value);
     }
     if (!hasDriver && prov.startsWith(QLatin1String("SQLOLEDB")))
       parts.prepend(QStringLiteral("DRIVER={FreeTDS}"));
     if (!hasDriver && !prov.startsWith(QLatin1String("SQLOLEDB")) && !c->dataSource_.isEmpty()) {
       // A plain ODBC data source name.
       parts.clear();
-      for (const ConnSetting& s : parseConnStr(connStr)) {
+      for (const ConnSetting& s : ParseConnStr(connStr)) {
         const QString n = s.name.toLower();
         if (n == QLatin1String("provider")) continue;
-        if (n == QLatin1String("data source")) parts << QStringLiteral("DSN=") + s.value;
-        else if (n == QLatin1String("user id")) parts << QStringLiteral("UID=") + s.value;
-        else if (n == QLatin1String("password")) parts << QStringLiteral("PWD=") + s.value;
-        else parts << s.name + QLatin1Char('=') + s.value;
+        const QString value = odbcValue(s.value);
+        if (n == QLatin1String("data source")) parts << QStringLiteral("DSN=") + value;
+        else if (n == QLatin1String("user id")) parts << QStringLiteral("UID=") + value;
+        else if (n == QLatin1String("password")) parts << QStringLiteral("PWD=") + value;
+        else parts << s.name + QLatin1Char('=') + value;
       }
     }
     db.setDatabaseName(parts.join(QLatin1Char(';')));

@@ -10,6 +10,7 @@
 #include <QString>
 #include <memory>
 
+#include "db/conn_string.h"
 #include "db/recordset.h"
 
 class Connection {
@@ -48,7 +49,8 @@ class Connection {
   QSqlDatabase db_;
 };
 
-// Reads one setting of a connection string (case-insensitive name); "" when missing.
+// Reads one setting of a connection string (case-insensitive name, quotes removed); "" when
+// missing.
 QString ConnStrValue(const QString& connStr, const QString& name);
 // The connection string with every password value replaced by "****", for messages and logs.
 QString MaskPassword(const QString& connStr);

@@ -62,6 +62,39 @@ TEST(BatchCommandLineTest, ExportsAndTheirOptions) {
   }
 }
 
+TEST(BatchCommandLineTest, RelativePathsAreTakenFromTheFolderTheCommandStartedIn) {
+  const struct {
+    QStringList args;
+    QString CommandLine::*path;
+    QString expected;
+  } cases[] = {
+      {{"--export-xx", "--stores", "B01", "--xx-file", "xx/in.txt"}, &CommandLine::xxFile,
+       "/home/op/xx/in.txt"},
+      {{"--export-xx", "--stores", "B01", "--xx-file", "../in.txt"}, &CommandLine::xxFile,
+       "/home/in.txt"},
+      {{"--export-shared", "--menu", "--folder", "out"}, &CommandLine::folder, "/home/op/out"},
+      {{"--export-shared", "--menu", "--folder", "./out/"}, &CommandLine::folder, "/home/op/out"},
+      {{"--export-ss", "--all-stores", "--ftp-root", "ftp"}, &CommandLine::ftpRoot,
+       "/home/op/ftp"},
+      {{"--export-xx", "--stores", "B01", "--ftp-root", "ftp"}, &CommandLine::ftpRoot,
+       "/home/op/ftp"},
+      {{"--make-demo", "demo"}, &CommandLine::makeDemoDir, "/home/op/demo"},
+      // Absolute paths stay as given.
+      {{"--export-shared", "--menu", "--folder", "/srv/upd"}, &CommandLine::folder, "/srv/upd"},
+      {{"--export-xx", "--stores", "B01", "--xx-file", "/tmp/x.txt"}, &CommandLine::xxFile,
+       "/tmp/x.txt"},
+  };
+  for (const auto& c : cases) {
+    const CommandLine cl = ParseCommandLine(c.args, "/home/op");
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    ASSERT_TRUE(cl.error.isEmpty()) << cl.error.toStdString();
+    EXPECT_EQ(cl.*c.path, c.expected);
+  }
+  // Without a start folder given, the current folder of the process.
+  EXPECT_EQ(ParseCommandLine({"--export-shared", "--menu", "--folder", "out"}).folder,
+            QDir::current().absoluteFilePath("out"));
+}
+
 TEST(BatchCommandLineTest, StoreListIsTrimmedAndEachStoreCountsOnce) {
   const CommandLine cl = ParseCommandLine({"--export-ss", "--stores", " A01, A02,,A01 ,A03,"});
   ASSERT_TRUE(cl.error.isEmpty()) << cl.error.toStdString();

@@ -23,7 +23,7 @@ TEST(CommandLineTest, Arguments) {
       {{"--dev"}, true, false, "", false},
       {{"--help"}, false, true, "", false},
       {{"--make-demo", "/tmp/demo"}, false, false, "/tmp/demo", false},
-      {{"--dev", "--make-demo", "DAT"}, true, false, "DAT", false},
+      {{"--dev", "--make-demo", "DAT"}, true, false, QDir::current().absoluteFilePath("DAT"), false},
       {{"--make-demo"}, false, false, "", true},
       {{"--make-demo", "--dev"}, false, false, "", true},
       {{"--fast"}, false, false, "", true},

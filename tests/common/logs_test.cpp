@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -40,6 +41,24 @@ TEST(WriteLog, FailureIsRecordedQuietly) {
   WriteLog(QStringLiteral("lost"), dir.root() + QStringLiteral("/no/such/folder/x.LOG"));
   EXPECT_TRUE(prompts.asked.isEmpty());
   EXPECT_TRUE(dir.readErr().contains(QStringLiteral("(WriteLog)")));
+}
+
+TEST(WriteLog, AFolderThatCannotBeWrittenIsToldOncePerFile) {
+  TempProgramDir dir;
+  ScriptedPrompts prompts;
+  QStringList told;
+  SetRunLogTrouble([&told](const QString& text) { told << text; });
+  const QString lost = dir.root() + QStringLiteral("/no/such/folder/x.LOG");
+  const QString other = dir.root() + QStringLiteral("/no/such/folder/y.LOG");
+  for (int i = 0; i < 3; ++i) WriteLog(QStringLiteral("lost"), lost);
+  WriteLog(QStringLiteral("lost"), other);
+  SetRunLogTrouble({});
+  ASSERT_EQ(told.size(), 2) << told.join('\n').toStdString();
+  EXPECT_TRUE(told[0].contains(QDir::toNativeSeparators(lost))) << told[0].toStdString();
+  EXPECT_TRUE(told[1].contains(QDir::toNativeSeparators(other))) << told[1].toStdString();
+  // The system's reason, not a bare "failed".
+  EXPECT_TRUE(told[0].contains(QStringLiteral("No such file or directory"))) << told[0].toStdString();
+  EXPECT_TRUE(prompts.asked.isEmpty());
 }
 
 TEST(WriteTEXT, AppendsTheTextAndCrLfCreatingTheFile) {

@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 
 #include "common/store_file_temp.h"
 #include "common/text_file.h"
@@ -76,6 +80,51 @@ TEST_F(StoreFile, FolderThatCannotBeWrittenGivesAClearError) {
   EXPECT_TRUE(error.contains(target)) << error.toStdString();
   EXPECT_FALSE(QFile::exists(target));
   EXPECT_TRUE(QDir(dir_.path()).entryList({"*.tmp"}, QDir::Files | QDir::System).isEmpty());  // no temporary file left
+}
+
+// The disk fills part-way through a write: here a file-size limit of the process stops the
+// write after some bytes, as a full disk does, and the next write meets the system's error.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit lim = old_;
+    lim.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lim);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(StoreFile, WriteStoppedPartWayNamesTheSystemError) {
+  const QString expected = QString::fromLocal8Bit(strerror(EFBIG));
+  const struct {
+    const char* what;
+    int lines;  // of 40 bytes: within and beyond the file's write buffer
+  } cases[] = {{"small", 100}, {"large", 2000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QStringList lines(c.lines, QString(38, QLatin1Char('x')));
+    QString writeError, appendError;
+    {
+      FileSizeLimit limit(1000);
+      EXPECT_FALSE(WriteStoreFile(path(), lines, &writeError));
+      EXPECT_FALSE(AppendStoreFile(path(QStringLiteral("PP.txt")), lines, &appendError));
+    }
+    for (const QString& error : {writeError, appendError}) {
+      EXPECT_TRUE(error.contains(expected)) << error.toStdString();
+      EXPECT_FALSE(error.contains(QStringLiteral("Unknown error"))) << error.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(path()));
+    QFile::remove(path(QStringLiteral("PP.txt")));
+  }
 }
 
 TEST_F(StoreFile, ReadsBackWhatItWrote) {

@@ -59,8 +59,49 @@ TEST(MaskPassword, HidesEveryPasswordValueAndKeepsTheRest) {
        "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=a.mdb;Jet OLEDB:Database Password=****;"},
       {"Provider=SQLOLEDB;Password=;", "Provider=SQLOLEDB;Password=****;"},
       {"Provider=SQLOLEDB;Data Source=hq", "Provider=SQLOLEDB;Data Source=hq"},
+      // Quoted values: ";", "=" and quotes inside belong to the value and stay hidden.
+      {"Provider=PostgreSQL;Password=\"Se;cretQ77\";User ID=sa",
+       "Provider=PostgreSQL;Password=****;User ID=sa"},
+      {"Provider=PostgreSQL;Password=\"Se;cretQ77\"", "Provider=PostgreSQL;Password=****"},
+      {"Provider=PostgreSQL;Password='a=b;c';Port=5", "Provider=PostgreSQL;Password=****;Port=5"},
+      {"Provider=PostgreSQL;Password=\"say \"\"hi;\"\" x\";Port=5",
+       "Provider=PostgreSQL;Password=****;Port=5"},
+      {"Provider=PostgreSQL;Password='it''s;x'", "Provider=PostgreSQL;Password=****"},
+      {"Provider=PostgreSQL; Password = \"p;q\" ;Port=5",
+       "Provider=PostgreSQL; Password = **** ;Port=5"},
+      {"Provider=MSDASQL;Driver={PostgreSQL Unicode};PWD={p;w}};x};UID=u",
+       "Provider=MSDASQL;Driver={PostgreSQL Unicode};PWD=****;UID=u"},
+      {"Provider=MSDASQL;pwd=\"a;b\";UID=u", "Provider=MSDASQL;pwd=****;UID=u"},
+      {"Provider=MSDASQL;Pwd='a;b'", "Provider=MSDASQL;Pwd=****"},
+      // A quoted value elsewhere does not shift the password's place.
+      {"Provider=PostgreSQL;Application Name=\"x;Password=y\";Password=z",
+       "Provider=PostgreSQL;Application Name=\"x;Password=y\";Password=****"},
+      // An unclosed quote hides the whole rest.
+      {"Provider=PostgreSQL;Password=\"open;Port=5", "Provider=PostgreSQL;Password=****"},
   };
   for (const auto& c : cases) EXPECT_EQ(MaskPassword(c.in), c.out) << c.in.toStdString();
+}
+
+TEST(ConnStrValue, ReadsQuotedValuesAsTheConnectionTakesThem) {
+  const struct {
+    QString connStr;
+    QString name;
+    QString value;
+  } cases[] = {
+      {"Provider=PostgreSQL;Password=\"Se;cretQ77\";User ID=sa", "Password", "Se;cretQ77"},
+      {"Provider=PostgreSQL;Password=\"Se;cretQ77\";User ID=sa", "User ID", "sa"},
+      {"Provider=PostgreSQL;Password='it''s;x'", "password", "it's;x"},
+      {"Provider=PostgreSQL;Password=\"say \"\"hi\"\"\"", "Password", "say \"hi\""},
+      {"Provider=PostgreSQL;Password=a=b", "Password", "a=b"},
+      {"Provider=PostgreSQL; Data Source = h ;", "Data Source", "h"},
+      {"Provider=MSDASQL;Driver={PostgreSQL Unicode};PWD={p;w}};x}", "Driver",
+       "{PostgreSQL Unicode}"},
+      {"Provider=MSDASQL;Driver={PostgreSQL Unicode};PWD={p;w}};x}", "PWD", "{p;w}};x}"},
+      {"Provider=PostgreSQL;Password=\"open;Port=5", "Port", ""},
+      {"Provider=PostgreSQL;Password=plain;Port=5", "Port", "5"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ConnStrValue(c.connStr, c.name), c.value) << c.connStr.toStdString();
 }
 
 TEST(DBKindKeyFor, PostgreSQLAnywhereWinsElseFirstSevenProviderLetters) {

@@ -2,6 +2,7 @@
 // basADODB_InitGCNT from the settings store or, in a development run, the INI.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "common/err.h"
@@ -170,6 +171,33 @@ TEST(basADODB_InitGCNT, DevelopmentRunFailureShowsAPlainBoxWithoutThePassword) {
   EXPECT_EQ(prompts.asked[0].kind, PromptKind::MessageBox);
   EXPECT_EQ(prompts.asked[0].icon, MsgIcon::None);
   EXPECT_EQ(prompts.asked[0].text, "連線失敗!\r\n" + PgStringWithoutPassword(kDeadPort) + ";Password=****");
+}
+
+TEST(basADODB_InitGCNT, DevelopmentRunWithoutAConnectionStringNamesTheSettingsFile) {
+  const struct {
+    const char* what;
+    bool writeIni;
+    QStringList lines;
+    QString says;
+  } cases[] = {
+      {"no file", false, {}, "找不到設定檔 "},
+      {"no key", true, {"OTHER=1"}, " 的 [PARAM] 沒有連線字串 GCNT"},
+      {"empty key", true, {"GCNT="}, " 的 [PARAM] 沒有連線字串 GCNT"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempProgramDir dir;
+    ScriptedPrompts prompts;
+    App().DevRun = true;
+    if (c.writeIni) dir.writeIni(c.lines);
+    else QFile::remove(App().IniFile);
+    EXPECT_FALSE(basADODB_InitGCNT());
+    ASSERT_EQ(prompts.asked.size(), 1);
+    const QString text = prompts.asked[0].text;
+    EXPECT_TRUE(text.startsWith("連線失敗!\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains(c.says)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(App().IniFile))) << text.toStdString();
+  }
 }
 
 TEST(Connection, OdbcStringWithoutProviderGoesToTheOdbcProvider) {

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "app/batch_export.h"
@@ -186,6 +187,11 @@ TEST_P(BatchExportTest, SharedDataRefusals) {
   EXPECT_EQ(Run({"--export-shared", "--folder", ftp.path()}), kBatchFailed);
   EXPECT_EQ(err, QStringList({"請勾選要轉出的資料類型"}));
   EXPECT_FALSE(QFile::exists(ftp.path() + "/StoreMenu.txt"));
+  // Nothing chosen: a missing folder is not made for nothing.
+  const QString fresh = ftp.path() + "/fresh";
+  EXPECT_EQ(Run({"--export-shared", "--folder", fresh}), kBatchFailed);
+  EXPECT_EQ(err, QStringList({"請勾選要轉出的資料類型"}));
+  EXPECT_FALSE(QFileInfo::exists(fresh));
 
   // Neither UpdateDir nor an FTP root: no folder to write to.
   EXPECT_EQ(Run({"--export-shared", "--menu"}), kBatchFailed);

@@ -1,0 +1,17 @@
+#pragma once
+// Reading a connection string in its stored form: name=value settings separated by ";".
+// A value may be enclosed in double or single quotes (a doubled quote inside stands for one
+// quote) or, as ODBC writes them, in braces (a doubled "}" stands for one); ";" and "=" inside
+// such a value belong to the value. The connection is built and the password hidden from the
+// same reading.
+#include <QList>
+#include <QString>
+
+struct ConnSetting {
+  QString name;     // trimmed
+  QString value;    // trimmed, quotes removed (braces kept: ODBC takes them as written)
+  int valueStart;   // where the value as written (with its quotes) starts in the string
+  int valueLength;  // and its length there
+};
+
+QList<ConnSetting> ParseConnStr(const QString& connStr);
