@@ -13,6 +13,8 @@
 #include "common/run_wait.h"
 #include "common/settings_store.h"
 #include "common/system_info.h"
+#include "db/connection_limits.h"
+#include "db/connection_state.h"
 
 const QString ConnSettingsName = QStringLiteral("QJVCNT");
 
@@ -33,15 +35,82 @@ QString CompleteConnStr(const QString& cnt, const QString& pwd) {
   return cnt + QStringLiteral(";Password=") + pwd + QStringLiteral(";");
 }
 
-Connection* HQConnection() { return gHQ.get(); }
+const QString HQReconnectedText =
+    QStringLiteral("與總部資料庫的連線曾中斷, 已重新連線");
+const QString HQReconnectFailedText =
+    QStringLiteral("與總部資料庫的連線已中斷, 無法重新連線, 請稍後再試");
+
+namespace {
+
+bool gReopening = false;
+bool gLossTold = false;
+
+void TellUser(const QString& text) {
+  PromptRequest r;
+  r.kind = PromptKind::SelfClosing;
+  r.text = text;
+  prompts().ask(r);
+}
+
+// Opens the lost head-office connection again in place, with the attempts of ConnectADO.
+void ReopenHQConnection() {
+  gReopening = true;
+  bool open = false;
+  for (int retries = 0;; ++retries) {
+    if (retries > 0) {
+      WriteLog(QStringLiteral("Retry count = %1").arg(retries));
+      PauseForPerson(1000);
+    }
+    if ((open = ReopenConnection(*gHQ))) break;
+    if (retries >= 3) break;
+  }
+  gReopening = false;
+  if (open) {
+    WriteLog(QStringLiteral("HQConnection reopened"));
+    gLossTold = false;
+    TellUser(HQReconnectedText);
+    return;
+  }
+  LogErrorQuiet(QStringLiteral("ConnectADO:") + MaskPassword(gHQ->connectionString()));
+  if (!gLossTold) {
+    gLossTold = true;
+    TellUser(HQReconnectFailedText);
+  }
+}
+
+}  // namespace
+
+Connection* HQConnection() {
+  if (gHQ && !gReopening && ConnectionLost(*gHQ)) ReopenHQConnection();
+  return gHQ.get();
+}
+bool HQConnectionLost() { return gHQ && ConnectionLost(*gHQ); }
 void SetHQConnection(std::unique_ptr<Connection> c) { gHQ = std::move(c); }
 Connection* StoreConnection() { return gStore.get(); }
 void CloseStoreConnection() { gStore.reset(); }
 
+int ConnectTimeoutSeconds() {
+  bool ok = false;
+  const int v = ReadIni(App().IniFile, QStringLiteral("PARAM"), QStringLiteral("ConnectTimeout"))
+                    .trimmed()
+                    .toInt(&ok);
+  return ok && v > 0 ? v : 9;
+}
+
+int StatementTimeoutSeconds() {
+  bool ok = false;
+  const int v = ReadIni(App().IniFile, QStringLiteral("PARAM"), QStringLiteral("StatementTimeout"))
+                    .trimmed()
+                    .toInt(&ok);
+  return ok && v >= 0 ? v : 600;
+}
+
 std::unique_ptr<Connection> ConnectADO(const QString& connStr, int commandTimeoutSec) {
+  const int loginTimeout = ConnectTimeoutSeconds();
+  const int commandTimeout = commandTimeoutSec > 0 ? commandTimeoutSec : StatementTimeoutSeconds();
   int retries = 0;
   for (;;) {
-    auto c = Connection::open(connStr, 9, commandTimeoutSec);
+    auto c = Connection::open(connStr, loginTimeout, commandTimeout);
     if (c) return c;
     if (retries >= 3) break;
     ++retries;

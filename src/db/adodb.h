@@ -8,7 +8,8 @@
 #include "db/connection.h"
 
 // The head-office connection, open for the whole run, and the store connection of the
-// operation under way (at most one open at a time). Null when not open.
+// operation under way (at most one open at a time). Null when not open. A lost head-office
+// connection is opened again on its next use (db/connection_limits.h).
 Connection* HQConnection();
 void SetHQConnection(std::unique_ptr<Connection> c);
 Connection* StoreConnection();
@@ -31,8 +32,10 @@ QString CompleteConnStr(const QString& cnt, const QString& pwd);
 // network connection? Tests replace it; an empty function restores IsNetworkAlive.
 void SetNetworkCheck(std::function<bool()> check);
 
-// Opens a connection with a 9-second log-in time-out and up to 3 retries.
-// Returns null after the fourth failed attempt (logged quietly as "ConnectADO:" & string).
+// Opens a connection with the log-in time-out of ConnectTimeoutSeconds() (9 seconds unless set)
+// and up to 3 retries; a command time-out of 0 takes StatementTimeoutSeconds() (see
+// db/connection_limits.h). Returns null after the fourth failed attempt (logged quietly as
+// "ConnectADO:" & string).
 std::unique_ptr<Connection> ConnectADO(const QString& connStr, int commandTimeoutSec = 0);
 
 // The kind key of a connection: "POSTGRE" when the string names PostgreSQL, else the first

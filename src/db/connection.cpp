@@ -1,5 +1,6 @@
 #include "db/connection.h"
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <QDateTime>
@@ -13,13 +14,66 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <atomic>
+#include <chrono>
+#include <memory>
+#include <unordered_map>
 
 #include "common/app_settings.h"
 #include "common/err.h"
+#include "db/connection_state.h"
+#include "db/statement_watchdog.h"
 
 namespace {
 
 std::atomic<int> gConnectionCounter{0};
+
+// What an open connection keeps beside its QSqlDatabase.
+struct ConnectionExtras {
+  int commandTimeoutSec = 0;
+  bool lost = false;
+  std::unique_ptr<StatementWatchdog> watchdog;  // PostgreSQL with a command time-out
+};
+std::unordered_map<const Connection*, ConnectionExtras> gExtras;
+
+ConnectionExtras* ExtrasOf(const Connection* c) {
+  const auto it = gExtras.find(c);
+  return it == gExtras.end() ? nullptr : &it->second;
+}
+
+// The PostgreSQL client connection under a QPSQL database, null otherwise.
+PGconn* PgConnOf(const QSqlDatabase& db) {
+  if (!db.isValid() || db.driverName() != QLatin1String("QPSQL")) return nullptr;
+  const QVariant h = db.driver()->handle();
+  if (!h.isValid() || !h.data()) return nullptr;
+  const QByteArray type(h.typeName());
+  if (!type.contains("PGconn") && !type.contains("pg_conn")) return nullptr;
+  return *static_cast<PGconn* const*>(h.data());
+}
+
+void AfterOpen(Connection* c);
+
+// Arms the connection's statement watch for the life of one statement.
+class WatchStatement {
+ public:
+  explicit WatchStatement(const Connection* c) {
+    const ConnectionExtras* x = ExtrasOf(c);
+    if (!x || !x->watchdog) return;
+    PGconn* pg = PgConnOf(const_cast<Connection*>(c)->db());
+    const int socket = pg ? PQsocket(pg) : -1;
+    if (socket < 0) return;
+    dog_ = x->watchdog.get();
+    dog_->arm(socket, std::chrono::seconds(x->commandTimeoutSec +
+                                           StatementWatchGraceSeconds(x->commandTimeoutSec)));
+  }
+  ~WatchStatement() {
+    if (dog_) dog_->disarm();
+  }
+  WatchStatement(const WatchStatement&) = delete;
+  WatchStatement& operator=(const WatchStatement&) = delete;
+
+ private:
+  StatementWatchdog* dog_ = nullptr;
+};
 
 // A value as an ODBC connection string takes it: one holding ";" goes in braces.
 QString odbcValue(const QString& value) {
@@ -145,6 +199,8 @@ QString MaskPassword(const QString& connStr) {
   return out;
 }
 
+int StatementWatchGraceSeconds(int commandTimeoutSec) { return qMax(2, commandTimeoutSec / 10); }
+
 Connection::~Connection() { close(); }
 
 std::unique_ptr<Connection> Connection::open(const QString& connStr, int loginTimeoutSec,
@@ -202,7 +258,16 @@ std::unique_ptr<Connection> Connection::open(const QString& connStr, int loginTi
     QString pwd = v("Password");
     if (pwd.isEmpty()) pwd = v("PWD");
     db.setPassword(pwd);
-    db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(qMax(1, loginTimeoutSec)));
+    // Keepalives find a dead peer on an idle connection; the statement time-out ends a statement
+    // the server works on too long.
+    QString options = QStringLiteral(
+                          "connect_timeout=%1;keepalives=1;keepalives_idle=30;"
+                          "keepalives_interval=10;keepalives_count=3")
+                          .arg(qMax(1, loginTimeoutSec));
+    if (commandTimeoutSec > 0)
+      options += QStringLiteral(";options=-cstatement_timeout=%1").arg(qint64(commandTimeoutSec) * 1000);
+    db.setConnectOptions(options);
+    if (commandTimeoutSec > 0) gExtras[c.get()].watchdog = std::make_unique<StatementWatchdog>();
   } else if (driver == QLatin1String("QODBC")) {
     QStringList parts;
     bool hasDriver = false;
@@ -250,18 +315,67 @@ std::unique_ptr<Connection> Connection::open(const QString& connStr, int loginTi
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(loginTimeoutSec * 1000));
   }
 
+  gExtras[c.get()].commandTimeoutSec = qMax(0, commandTimeoutSec);
   if (!db.open()) {
     setDbErr(db.lastError());
     c->close();
     return nullptr;
   }
-  db.setNumericalPrecisionPolicy(QSql::HighPrecision);
-  if (driver == QLatin1String("QSQLITE")) {
-    registerSqliteFunctions(db);
-  } else if (driver == QLatin1String("QPSQL") && commandTimeoutSec > 0) {
-    QSqlQuery(db).exec(QStringLiteral("SET statement_timeout = %1").arg(commandTimeoutSec * 1000));
-  }
+  AfterOpen(c.get());
   return c;
+}
+
+namespace {
+
+// What follows a successful open of the database: precision, the SQLite functions, a fresh state.
+void AfterOpen(Connection* c) {
+  QSqlDatabase& db = c->db();
+  db.setNumericalPrecisionPolicy(QSql::HighPrecision);
+  if (db.driverName() == QLatin1String("QSQLITE")) registerSqliteFunctions(db);
+  if (ConnectionExtras* x = ExtrasOf(c)) {
+    x->lost = false;
+    if (x->watchdog) x->watchdog->clearFired();
+  }
+}
+
+// Sets Err() from a failed statement and notes a lost connection.
+void NoteFailure(const Connection* c, const QSqlError& e) {
+  setDbErr(e);
+  if (e.type() == QSqlError::ConnectionError)
+    if (ConnectionExtras* x = ExtrasOf(c)) x->lost = true;
+}
+
+}  // namespace
+
+int ConnectionCommandTimeout(const Connection& c) {
+  const ConnectionExtras* x = ExtrasOf(&c);
+  return x ? x->commandTimeoutSec : 0;
+}
+
+bool ConnectionLost(const Connection& c) {
+  const QSqlDatabase& db = const_cast<Connection&>(c).db();
+  if (!db.isValid()) return false;
+  if (!db.isOpen()) return true;
+  if (const ConnectionExtras* x = ExtrasOf(&c))
+    if (x->lost || (x->watchdog && x->watchdog->fired())) return true;
+  if (db.driverName() != QLatin1String("QPSQL")) return false;
+  PGconn* pg = PgConnOf(db);
+  return pg && PQstatus(pg) == CONNECTION_BAD;
+}
+
+bool ReopenConnection(Connection& c) {
+  QSqlDatabase& db = c.db();
+  if (!db.isValid()) {
+    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
+    return false;
+  }
+  db.close();
+  if (!db.open()) {
+    setDbErr(db.lastError());
+    return false;
+  }
+  AfterOpen(&c);
+  return true;
 }
 
 QString Connection::driverName() const { return db_.driverName(); }
@@ -269,6 +383,7 @@ QString Connection::driverName() const { return db_.driverName(); }
 bool Connection::isOpen() const { return db_.isValid() && db_.isOpen(); }
 
 void Connection::close() {
+  gExtras.erase(this);
   if (name_.isEmpty()) return;
   if (db_.isValid()) db_.close();
   db_ = QSqlDatabase();
@@ -296,10 +411,11 @@ RecordSet Connection::query(const QString& sql) {
     SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
     return rs;
   }
+  const WatchStatement watch(this);
   QSqlQuery q(db_);
   q.setForwardOnly(true);
   if (!q.exec(adaptSql(sql))) {
-    setDbErr(q.lastError());
+    NoteFailure(this, q.lastError());
     return rs;
   }
   const bool sqlite = db_.driverName() == QLatin1String("QSQLITE");
@@ -341,6 +457,11 @@ RecordSet Connection::query(const QString& sql) {
     }
     rs.addRow(std::move(row));
   }
+  if (q.lastError().isValid()) {
+    // The rows stopped coming (connection lost while reading): the set is not complete.
+    NoteFailure(this, q.lastError());
+    return RecordSet();
+  }
   rs.setColumns(names, kinds);
   rs.setOpen(true);
   return rs;
@@ -351,9 +472,10 @@ long long Connection::exec(const QString& sql) {
     SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
     return -1;
   }
+  const WatchStatement watch(this);
   QSqlQuery q(db_);
   if (!q.exec(adaptSql(sql))) {
-    setDbErr(q.lastError());
+    NoteFailure(this, q.lastError());
     return -1;
   }
   const int n = q.numRowsAffected();

@@ -9,6 +9,7 @@
 #include "common/prompts.h"
 #include "common/run_wait.h"
 #include "db/adodb.h"
+#include "db/connection_limits.h"
 #include "distribution/export_checks.h"
 #include "distribution/ss_file_sections.h"
 #include "distribution/ss_menu_source.h"
@@ -19,6 +20,15 @@
 namespace {
 
 const QString kErrorName = QStringLiteral("fmZRX0103_ExportSSMenuFile");
+
+// An error of one store's export; when the head-office connection is gone it is only recorded,
+// since the run stops with its own message.
+void ReportStoreError() {
+  if (HQConnectionLost())
+    LogErrorQuiet(kErrorName);
+  else
+    LogError(kErrorName);
+}
 
 bool WithAvailQty(const SSExportOptions& options) {
   return options.exportAvailQty || IsProductionProfile(App().CustApp);
@@ -41,6 +51,7 @@ bool ConnectStoreDatabase(const QString& storeID) {
   Wait(1.5);
   LetScreenRepaint();
   if (fdZRX_ConnetStoreDB(storeID, failText)) return true;
+  if (HQConnectionLost()) return false;
   SureMsg(QStringLiteral("分店資料庫無法連線:") + storeID + QStringLiteral("\r\n") + failText,
           QStringLiteral("N"), QString());
   return false;
@@ -123,7 +134,7 @@ bool WriteSSFile(const SSRunMenu& run, const QString& folder, const QDate& useDa
 
   std::vector<MenuSSRow> menuRows;
   if (!ReadStoreMenuSS(storeID, menuRows)) {
-    LogError(kErrorName);
+    ReportStoreError();
     return false;
   }
   const StoreMenuSelection menu =
@@ -140,7 +151,7 @@ bool WriteSSFile(const SSRunMenu& run, const QString& folder, const QDate& useDa
   if (options.exportMat && !source.materials.empty()) {
     StoreMaterialOverrides materialRows;
     if (!ReadStoreMaterialSS(storeID, materialRows)) {
-      LogError(kErrorName);
+      ReportStoreError();
       return false;
     }
     AppendMatListSection(run.lines, SelectStoreMaterials(source.materials, materialRows), file);
@@ -151,7 +162,7 @@ bool WriteSSFile(const SSRunMenu& run, const QString& folder, const QDate& useDa
   if (storeDatabase) {
     QStringList storeLines;
     if (!AppendStoreDatabaseSections(options, storeLines)) {
-      LogError(kErrorName);
+      ReportStoreError();
       return false;
     }
     file.add(storeLines);
@@ -163,7 +174,7 @@ bool WriteSSFile(const SSRunMenu& run, const QString& folder, const QDate& useDa
     // A text the stores' code page cannot hold: this store fails, the others go on.
     WriteLog(error);
   } else {
-    LogError(kErrorName);
+    ReportStoreError();
   }
   return false;
 }
@@ -178,7 +189,27 @@ void LogStoreResult(bool written, const QString& fileName) {
   WriteAPLog(QStringLiteral("ZRX"), QStringLiteral("SSMenu"), msg);
 }
 
+// Ends a run whose head-office connection was lost before the store at index next was written.
+void StopRun(const QStringList& stores, int next, SSExportResult& result,
+             const std::function<void(const QString&)>& say) {
+  result.stopped = true;
+  result.notWritten = stores.mid(next);
+  const QString msg = SSExportStoppedMessage(int(result.written.size()), result.notWritten);
+  WriteLog(msg);
+  say(SSExportStoppedStatus);
+  MsgBox(msg, MsgIcon::Critical);
+}
+
 }  // namespace
+
+const QString SSExportStoppedStatus = QStringLiteral("轉檔作業中斷: 總部資料庫連線中斷");
+
+QString SSExportStoppedMessage(int writtenCount, const QStringList& notWritten) {
+  return QStringLiteral("總部資料庫連線中斷, 轉檔作業停止.\r\n已轉出%1家分店, 未轉出%2家: ")
+             .arg(writtenCount)
+             .arg(notWritten.size()) +
+         notWritten.join(QLatin1Char(','));
+}
 
 QString SSFileName(const QDate& useDate, const QString& storeID) {
   return QStringLiteral("SS") + useDate.toString(QStringLiteral("yyyyMMdd")) +
@@ -217,9 +248,17 @@ SSExportResult RunSSExport(const QString& ftpRoot, const QDate& useDate, const Q
   ClearMiscMenu();
   SSRunMenu run;
   const bool sourceRead = ReadRunMenu(options, run);
-  if (!sourceRead) LogError(kErrorName);
+  if (!sourceRead) {
+    if (HQConnectionLost()) {
+      LogErrorQuiet(kErrorName);
+      StopRun(stores, 0, result, say);
+      return result;
+    }
+    LogError(kErrorName);
+  }
 
-  for (const QString& storeID : stores) {
+  for (int i = 0; i < stores.size(); ++i) {
+    const QString& storeID = stores.at(i);
     say(QStringLiteral("開始轉出") + storeID + QStringLiteral("的MENU"));
     const QString refused = CheckStoreIDForFileName(storeID);
     if (!refused.isEmpty()) {
@@ -230,6 +269,11 @@ SSExportResult RunSSExport(const QString& ftpRoot, const QDate& useDate, const Q
     QString fileName = SSFileName(useDate, storeID);
     const bool written =
         sourceRead && WriteSSFile(run, result.folder, useDate, storeID, options, fileName);
+    if (!written && HQConnectionLost()) {
+      result.failed << fileName;
+      StopRun(stores, i, result, say);
+      return result;
+    }
     LogStoreResult(written, fileName);
     (written ? result.written : result.failed) << fileName;
   }

@@ -38,7 +38,13 @@ struct SSExportResult {
   QStringList failed;   // file names of the stores that failed
   QStringList skipped;  // IDs of the stores whose ID cannot stand in a file name (no file)
   QString error;        // set when the target folder could not be created (nothing exported)
+  bool stopped = false;     // the head-office connection was lost: the run stopped there
+  QStringList notWritten;   // IDs of the stores left without a file when the run stopped
 };
+
+// The message of a run stopped by the loss of the head-office connection, and its status line.
+QString SSExportStoppedMessage(int writtenCount, const QStringList& notWritten);
+extern const QString SSExportStoppedStatus;
 
 // The export run after the checks (export_checks.h) passed, for the stores given, in order:
 // prepares the target folder below ftpRoot, removes outdated SS files, removes orphan items
@@ -48,6 +54,8 @@ struct SSExportResult {
 // whose ID cannot stand in a file name (CheckStoreIDForFileName) is skipped with its message. status
 // receives every status-line text, from "開始轉出檔案,請稍待..." through "開始轉出" + store +
 // "的MENU" to "轉檔作業完成". Messages of unreachable store databases go through SureMsg.
+// When the head-office connection is lost the run stops at that store with one message
+// (SSExportStoppedMessage, through MsgBox) and the status line SSExportStoppedStatus.
 SSExportResult RunSSExport(const QString& ftpRoot, const QDate& useDate, const QStringList& stores,
                            const SSExportOptions& options,
                            const std::function<void(const QString&)>& status = {});
