@@ -47,20 +47,20 @@ FROM generate_series(1, 1000) i, generate_series(0, 2) k;
 INSERT INTO xxPARAM (ParamID, ParamValue, FileDate) VALUES ('OPDATE', to_char(now(), 'YYYY/MM/DD'), now());
 
 INSERT INTO Store (StoreID, StoreName, ZoneNo, ListNo, CompNo)
-SELECT 'S' || lpad(s::text, 3, '0'), '分店' || s, 'Z' || (s % 4), s, 'ZRXS' || lpad(s::text, 3, '0')
+SELECT 'S' || lpad(s::text, greatest(3, length(:'stores')), '0'), '分店' || s, 'Z' || (s % 4), s, 'ZRXS' || lpad(s::text, greatest(3, length(:'stores')), '0')
 FROM generate_series(1, :stores) s;
 
 -- Category overrides: one category not sold, one re-coloured.
 INSERT INTO MenuSS (StoreID, TypeNo, ItemNo, ItemName, NoSale, Remark, FileDate)
-SELECT 'S' || lpad(s::text, 3, '0'), s % 35 + 1, 0, '', 'V', '', now() FROM generate_series(1, :stores) s;
+SELECT 'S' || lpad(s::text, greatest(3, length(:'stores')), '0'), s % 35 + 1, 0, '', 'V', '', now() FROM generate_series(1, :stores) s;
 INSERT INTO MenuSS (StoreID, TypeNo, ItemNo, ItemName, NoSale, Remark, FileDate)
-SELECT 'S' || lpad(s::text, 3, '0'), (s + 7) % 35 + 1, 0, '', '', '&H0000FF', now()
+SELECT 'S' || lpad(s::text, greatest(3, length(:'stores')), '0'), (s + 7) % 35 + 1, 0, '', '', '&H0000FF', now()
 FROM generate_series(1, :stores) s;
 
 -- Item overrides: 50 items per store.
 INSERT INTO MenuSS (StoreID, TypeNo, ItemNo, ItemName, NoSale, Price1, Price2, Price3, KPType,
                     ImgFile, CtrlFlag, AvailTime, Opt1, Remark, FileDate)
-SELECT 'S' || lpad(s::text, 3, '0'), (i - 1) / 45 + 1, CASE WHEN k % 4 = 0 THEN 100 + k ELSE 0 END,
+SELECT 'S' || lpad(s::text, greatest(3, length(:'stores')), '0'), (i - 1) / 45 + 1, CASE WHEN k % 4 = 0 THEN 100 + k ELSE 0 END,
        '單品' || i, CASE WHEN k % 10 = 0 THEN 'V' ELSE '' END, 90 + k, CASE WHEN k % 6 = 0 THEN NULL ELSE 110 + k END,
        0, 'K', CASE WHEN k % 5 = 0 THEN '&H00FFFF' ELSE '' END, '', '1100-1400',
        CASE WHEN k % 3 = 0 THEN 'X' || k ELSE '' END, '分店價', now()
@@ -69,7 +69,7 @@ FROM generate_series(1, :stores) s, generate_series(1, 50) k,
 -- Later rows with the same key: the first row of a key wins.
 INSERT INTO MenuSS (StoreID, TypeNo, ItemNo, ItemName, NoSale, Price1, Price2, Price3, KPType,
                     ImgFile, CtrlFlag, AvailTime, Opt1, Remark, FileDate)
-SELECT 'S' || lpad(s::text, 3, '0'), (i - 1) / 45 + 1, 0, '單品' || i, 'V', 1, 1, 1, 'B', '', '', '',
+SELECT 'S' || lpad(s::text, greatest(3, length(:'stores')), '0'), (i - 1) / 45 + 1, 0, '單品' || i, 'V', 1, 1, 1, 'B', '', '', '',
        'LOSE', '重複', now()
 FROM generate_series(1, :stores) s, generate_series(1, 3) k,
      LATERAL (SELECT (s * 37 + k * 31) % 1800 + 1 AS i) x;
@@ -77,7 +77,7 @@ FROM generate_series(1, :stores) s, generate_series(1, 3) k,
 -- Side-item overrides: 10 per store; every third names another set meal and never applies.
 INSERT INTO MenuSS (StoreID, TypeNo, ItemNo, ItemName, NoSale, Price1, Price2, Price3, KPType,
                     ImgFile, CtrlFlag, AvailTime, Opt1, Remark, FileDate)
-SELECT 'S' || lpad(s::text, 3, '0'), 10000 + (j - 1) / 20 + 1, 0, '配菜' || j,
+SELECT 'S' || lpad(s::text, greatest(3, length(:'stores')), '0'), 10000 + (j - 1) / 20 + 1, 0, '配菜' || j,
        CASE WHEN k % 5 = 0 THEN 'V' ELSE '' END, 0, 15 + k, 0, 'K', '', '', '', '',
        '單品' || (1576 + (j + CASE WHEN k % 3 = 0 THEN 1 ELSE 0 END) % 225), now()
 FROM generate_series(1, :stores) s, generate_series(1, 10) k,
@@ -85,14 +85,14 @@ FROM generate_series(1, :stores) s, generate_series(1, 10) k,
 
 -- Material list: 10 rows per store, every fourth not sent.
 INSERT INTO MatListSS (StoreID, MatName, MatNo, NoSend, MatPrice, Remark, FileDate)
-SELECT 'S' || lpad(s::text, 3, '0'), '物料' || m, 'M' || lpad(m::text, 4, '0'),
+SELECT 'S' || lpad(s::text, greatest(3, length(:'stores')), '0'), '物料' || m, 'M' || lpad(m::text, 4, '0'),
        CASE WHEN k % 4 = 0 THEN 'Y' ELSE '' END, 9 + k, '分店', now()
 FROM generate_series(1, :stores) s, generate_series(1, 10) k,
      LATERAL (SELECT (s * 7 + k * 29) % 300 + 1 AS m) x;
 
 -- Substitutes: 20 usage rows per store.
 INSERT INTO MatSS (StoreID, ItemName, MatName, SubMatName, SubStkNo, UQty1, UQty2, UQty3, UQty4, UQty5, Remark, FileDate)
-SELECT 'S' || lpad(s::text, 3, '0'), '單品' || i, '物料' || ((i * 3 + k % 3) % 300 + 1),
+SELECT 'S' || lpad(s::text, greatest(3, length(:'stores')), '0'), '單品' || i, '物料' || ((i * 3 + k % 3) % 300 + 1),
        '替代' || k, 'T' || k, 2, 2.5, 3, 0, 0, '替代料', now()
 FROM generate_series(1, :stores) s, generate_series(1, 20) k,
      LATERAL (SELECT (s * 11 + k * 41) % 1000 + 1 AS i) x;

@@ -12,7 +12,7 @@ stores=${STORES:-200}
 build=${BUILD_DIR:-$root/build-bench}
 jobs=${JOBS:-2}
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZRX_BUILD_BENCH=ON >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DZRX_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" --target zrx0103 zrxbench -j "$jobs" >/dev/null
 
 work=$(mktemp -d /tmp/zrxbench.XXXXXX)
@@ -87,12 +87,23 @@ t1=$(now)
 floor_s=$(secs "$t0" "$t1")
 
 # Peak memory of the export at 50 stores (the same database, the first 50 stores of the list).
-first50=$(echo "$store_ids" | head -n 50 | paste -sd, -)
+first50=$(sed -n 1,50p <<<"$store_ids" | paste -sd, -)
 rm -rf "$work/ftp50" && mkdir -p "$work/ftp50"
 /usr/bin/time -v -o "$work/time_50.txt" "$work/bin/zrx0103" --dev --export-ss --stores "$first50" \
   --date "$date" --ftp-root "$work/ftp50" --mat >/dev/null
 
+# Time of the export of the first 200 stores, to compare with all stores (linear in the count).
 n=$(echo "$store_ids" | wc -l)
+part_s=
+if [ "$n" -gt 200 ]; then
+  first200=$(sed -n 1,200p <<<"$store_ids" | paste -sd, -)
+  rm -rf "$work/ftp200" && mkdir -p "$work/ftp200"
+  t0=$(now)
+  "$work/bin/zrx0103" --dev --export-ss --stores "$first200" --date "$date" --ftp-root "$work/ftp200" --mat >/dev/null
+  t1=$(now)
+  part_s=$(secs "$t0" "$t1")
+fi
+
 echo
 echo "SS export benchmark: $n stores, $(psql_ -d zrxbench -At -c 'select count(*) from menuitem') items," \
      "$(psql_ -d zrxbench -At -c 'select count(*) from menuss') MenuSS," \
@@ -103,6 +114,7 @@ printf '  %-44s %8s s\n' "export (zrx0103 --export-ss --all-stores --mat)" "$exp
 printf '  %-44s %8s s\n' "floor (psql COPY ... TO STDOUT per store)" "$floor_s"
 echo "  export / floor:    $(ratio "$export_s" "$floor_s")  (goal: at most 2)"
 [ -n "$perrow_s" ] && echo "  per-row / export:  $(ratio "$perrow_s" "$export_s")  (goal: at least 10)"
+[ -n "$part_s" ] && echo "  export of the first 200 stores: $part_s s; all / 200 stores: $(ratio "$export_s" "$part_s")  (goal: at most $(( n / 200 )))"
 echo "  export CPU time (user + system): $(cpu "$work/time_all.txt") s"
 "$build/bin/zrxbench" phases "$conn" "$work/phases" "$date" | sed 's/^/  /'
 echo "  export peak memory: 50 stores $(max_rss "$work/time_50.txt"), $n stores $(max_rss "$work/time_all.txt")"
