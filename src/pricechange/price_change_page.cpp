@@ -51,6 +51,9 @@ PriceChangePage::PriceChangePage(StatusLine* msgLine, QWidget* parent)
   page->addWidget(fg3, 1);
   page->addLayout(tools);
   page->addLayout(folder);
+
+  EnableButton(cmdGenFile, this, &PriceChangePage::cmdGenFile_Click);
+  EnableButton(cmdUpdateMenuType, this, &PriceChangePage::cmdUpdateMenuType_Click);
 }
 
 QString PriceChangePage::GridHeader() {
