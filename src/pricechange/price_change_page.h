@@ -13,6 +13,7 @@ class FlexGrid;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class RecordSet;
 class StatusLine;
 
 class PriceChangePage : public QWidget {
@@ -76,9 +77,14 @@ class PriceChangePage : public QWidget {
  private:
   // The status-line message of an empty begin date; false when the box is empty.
   bool CheckDateB();
+  // The date a period box shows (Western or Republic-of-China year, as the dates are
+  // displayed); invalid when the box is empty.
+  static QDate BoxDate(const QLineEdit* box);
   // The begin and end boxes as SQL date literals (NULL for an empty box).
   QString QuotedDateB() const;
   QString QuotedDateE() const;
+  // A new row of the shown batch for the current record of a MenuItem query.
+  PriceChangeRow NewBatchRow(const RecordSet& item) const;
   // True when the item of that key is shown in fg3.
   bool IsShown(const QString& key) const;
   // Appends a stored row to fg3.

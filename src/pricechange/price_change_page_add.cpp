@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QPair>
 
-#include "common/dates.h"
 #include "common/errlog.h"
 #include "common/flexgrid.h"
 #include "common/prompts.h"
@@ -28,7 +27,7 @@ bool PriceChangePage::TakeOldPrice(PriceChangeRow& row) {
   if (!rs.isOpen()) return false;
   QList<EarlierPriceChange> earlier;
   for (; !rs.eof(); rs.moveNext()) earlier << EarlierPriceChangeFromRecord(rs);
-  const OldPriceFinding found = FindOldPrice(earlier, ParseDate(txtDateB->text().trimmed()));
+  const OldPriceFinding found = FindOldPrice(earlier, BoxDate(txtDateB));
   if (!found.found()) return true;
   SureMsg(OldPriceMessage(found), QStringLiteral("N"));
   row.Price1 = found.prices.value(0);
@@ -50,8 +49,7 @@ void PriceChangePage::cmdAddNewItem_Click() {
       break;
     }
     if (item.eof()) continue;
-    PriceChangeRow row =
-        PriceChangeFromMenuItem(item, txtDateB->text().trimmed(), txtDateE->text().trimmed());
+    PriceChangeRow row = NewBatchRow(item);
     if (IsShown(PriceChangeKey(row.TypeNo, row.ItemName))) continue;
     if (!TakeOldPrice(row)) {
       LogError(kAddNewItem);
@@ -87,8 +85,7 @@ void PriceChangePage::cmdAddPCItem_Click() {
     DispElaMsg(elaMsg, QStringLiteral("沒有找到對應品項"));
     return;
   }
-  PriceChangeRow row =
-      PriceChangeFromMenuItem(item, txtDateB->text().trimmed(), txtDateE->text().trimmed());
+  PriceChangeRow row = NewBatchRow(item);
   if (IsShown(PriceChangeKey(row.TypeNo, row.ItemName))) return;
   row.NewPrice1 = row.NewPrice2 = row.NewPrice3 = row.NewPrice4 = row.NewPrice5 =
       QStringLiteral("0");

@@ -12,6 +12,7 @@
 #include "common/settings_store.h"
 #include "common/status_line.h"
 #include "dialogs/pickers.h"
+#include "distribution/export_checks.h"
 #include "menu/category/category_page_sql.h"
 #include "pricechange/price_change_grid.h"
 #include "pricechange/price_change_page.h"
@@ -47,9 +48,18 @@ bool PriceChangePage::CheckDateB() {
   return false;
 }
 
-QString PriceChangePage::QuotedDateB() const { return QuotDate(txtDateB->text().trimmed()); }
+QDate PriceChangePage::BoxDate(const QLineEdit* box) { return UseDateFromText(box->text()); }
 
-QString PriceChangePage::QuotedDateE() const { return QuotDate(txtDateE->text().trimmed()); }
+QString PriceChangePage::QuotedDateB() const { return QuotDate(BoxDate(txtDateB)); }
+
+QString PriceChangePage::QuotedDateE() const { return QuotDate(BoxDate(txtDateE)); }
+
+PriceChangeRow PriceChangePage::NewBatchRow(const RecordSet& item) const {
+  const auto stored = [](const QDate& d) {
+    return d.isValid() ? d.toString(QStringLiteral("yyyy/MM/dd")) : QString();
+  };
+  return PriceChangeFromMenuItem(item, stored(BoxDate(txtDateB)), stored(BoxDate(txtDateE)));
+}
 
 bool PriceChangePage::IsShown(const QString& key) const {
   return fg3->rows() > fg3->fixedRows() && fg3->findRow(key, fg3->fixedRows(), Fg3Key) > 0;

@@ -30,6 +30,8 @@ class PriceChangePageTest : public WindowTest {
   // Edits a cell as the user does; true when the edit was accepted.
   bool Edit(int row, int col, const QString& text);
   QString Status() const;
+  // The routines named by the error boxes shown so far.
+  QStringList ErrorRoutines() const;
   // The answer of fmMenuDisp with the given items (category number, item name).
   void PickItems(const QList<QPair<QString, QString>>& items);
 
