@@ -78,6 +78,10 @@ QString StoreTemplateConnStr(const QString& adocntstr, const QString& dbName,
   return c;
 }
 
+QString StoreTemplatePassword(const QString& dbpwd) {
+  return dbpwd.isEmpty() ? DefaultStoreDbPassword() : Encrypt(dbpwd, ConnSettingsName);
+}
+
 bool UpdateMenuSS(const QString& storeID) {
   Connection* hq = HQ();
   if (!hq) return false;
@@ -103,9 +107,7 @@ bool UpdateMenuSS(const QString& storeID) {
     Tell(QStringLiteral("分店連線資訊(ID_APSYS)是空值"));
     return true;
   }
-  const QString dbpwd = apsys.text(QStringLiteral("DBPWD"));
-  const QString password =
-      dbpwd.isEmpty() ? DefaultStoreDbPassword() : Encrypt(dbpwd, ConnSettingsName);
+  const QString password = StoreTemplatePassword(apsys.text(QStringLiteral("DBPWD")));
   const QString connStr = StoreTemplateConnStr(templ, dbName, password, App().DBKind);
 
   std::unique_ptr<Connection> storeDb = ConnectADO(connStr);

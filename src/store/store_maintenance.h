@@ -22,6 +22,10 @@ bool DeleteStoreMenuSS(const QString& storeID);
 QString StoreTemplateConnStr(const QString& adocntstr, const QString& dbName,
                              const QString& password, const QString& dbKind);
 
+// The store-database password of the ID_APSYS template: DBPWD unscrambled with Encrypt and the
+// key ConnSettingsName, or the default store password (DefaultStoreDbPassword) without one.
+QString StoreTemplatePassword(const QString& dbpwd);
+
 // Brings the kitchen departments a store has set in its own database into its MenuSS rows:
 // an override whose KPtype differs gets the store's KPtype; an item without an override whose
 // head-office KPtype differs gets a new override carrying the store's item values. Messages in

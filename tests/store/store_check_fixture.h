@@ -11,6 +11,30 @@
 #include "support/scripted_prompts.h"
 #include "support/test_env.h"
 
+// A store's own database made by the store script (sql/postgresql/store.sql): a catalogue on
+// the test server (PostgreSQL) or DAT/<name>.db (SQLite), named like a company number and
+// dropped at the end. The rights connection string (App().DAZAZOCNTSTR) is pointed at the
+// server so that fdZRX_ConnetStoreDB finds it.
+class StoreDatabase {
+ public:
+  StoreDatabase(Backend backend, const QString& datDir);
+  ~StoreDatabase();
+  bool ok() const { return ok_; }
+  QString error() const { return error_; }
+  QString name() const { return name_; }
+  Connection& conn() { return *conn_; }
+  long long exec(const QString& sql);
+  // The template of ID_APSYS "QJ" that reaches these databases ("[DBNAME]" = the name).
+  static QString Template(Backend backend);
+
+ private:
+  Backend backend_;
+  QString name_;
+  std::unique_ptr<Connection> conn_;
+  bool ok_ = false;
+  QString error_;
+};
+
 class StoreChainTest : public ::testing::TestWithParam<Backend> {
  protected:
   void SetUp() override;
