@@ -17,3 +17,8 @@ struct StoreCheckItem {
 // "" when the store does not sell the item (its category or its item override has a NoSale),
 // "Y" when it sells it at the head-office Price1, otherwise the store's Price1.
 QString StoreCheckCell(const StoreCheckItem& item, const StoreMenuOverrides& overrides);
+
+// The two steps of StoreCheckCell, for a check that looks at each category once: whether the
+// store sells the category, and the cell of an item of a category it sells.
+bool StoreCheckSellsCategory(const QString& typeNo, const StoreMenuOverrides& overrides);
+QString StoreCheckItemCell(const StoreCheckItem& item, const StoreMenuOverrides& overrides);

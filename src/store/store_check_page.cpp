@@ -1,6 +1,7 @@
 #include "store/store_check_page.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -63,7 +64,6 @@ void StoreCheckPage::ConnectEvents() {
   EnableButton(cmdListAllStore, this, &StoreCheckPage::cmdListAllStore_Click);
   EnableButton(cmdSelectStore, this, &StoreCheckPage::cmdSelectStore_Click);
   EnableButton(cmdSaveListCSV, this, &StoreCheckPage::cmdSaveListCSV_Click);
-  fgStoreItem->setEditable(true);
   connect(fgStoreItem, &FlexGrid::beforeEdit, this, &StoreCheckPage::fgStoreItem_BeforeEdit);
   connect(fgStoreItem, &FlexGrid::validateEdit, this, &StoreCheckPage::fgStoreItem_ValidateEdit);
 }
@@ -120,36 +120,53 @@ bool StoreCheckPage::FillItems() {
 bool StoreCheckPage::CheckStores(const QStringList& stores) {
   FlexGrid* fg = fgStoreItem;
   BusyGuard busy(window());
-  // The head-office facts of every item row, taken from the grid once.
-  std::vector<StoreCheckItem> items(size_t(fg->rows()));
-  std::vector<int> itemRows;
+  // The head-office facts of every row, taken from the grid once: a category row carries its
+  // number, an item row its item.
+  struct Row {
+    int row;
+    bool category;
+    StoreCheckItem item;
+  };
+  std::vector<Row> rows;
+  rows.reserve(size_t(std::max(0, fg->rows() - fg->fixedRows())));
   for (int r = fg->fixedRows(); r < fg->rows(); ++r) {
-    if (IsCategoryRow(fg, r)) continue;
-    StoreCheckItem& item = items[size_t(r)];
-    item.TypeNo = fg->rowData(r).toString();
-    item.ItemName = fg->textMatrix(r, 1);
-    item.Remark = size_t(r) < rowRemarks_.size() ? rowRemarks_[size_t(r)] : QString();
-    item.Price1 = fg->textMatrix(r, 2);
-    itemRows.push_back(r);
+    Row row{r, IsCategoryRow(fg, r), {}};
+    if (row.category) {
+      row.item.TypeNo = fg->textMatrix(r, 0);
+    } else {
+      row.item.TypeNo = fg->rowData(r).toString();
+      row.item.ItemName = fg->textMatrix(r, 1);
+      row.item.Remark = size_t(r) < rowRemarks_.size() ? rowRemarks_[size_t(r)] : QString();
+      row.item.Price1 = fg->textMatrix(r, 2);
+    }
+    rows.push_back(std::move(row));
   }
 
   fg->setRedraw(false);
   fg->setCols(kHQCols);
   fg->setFixedCols(kHQCols);
+  fg->setEditable(true);  // the store cells; the head-office columns are fixed
   fg->setCols(kHQCols + int(stores.size()));
   bool ok = true;
-  std::vector<MenuSSRow> rows;
+  std::vector<MenuSSRow> overrideRows;
   for (int i = 0; i < stores.size(); ++i) {
     const int c = kHQCols + i;
     fg->setColCaption(c, stores[i]);
     fg->setColWidth(c, kStoreColWidth);
     fg->setColAlignment(c, Qt::AlignHCenter);
-    if (!ReadStoreMenuSS(stores[i], rows)) {
+    if (!ReadStoreMenuSS(stores[i], overrideRows)) {
       ok = false;
       break;
     }
-    const StoreMenuOverrides overrides(rows);
-    for (int r : itemRows) fg->setTextMatrix(r, c, StoreCheckCell(items[size_t(r)], overrides));
+    const StoreMenuOverrides overrides(overrideRows);
+    // Cells start empty: those of category rows and of categories not sold stay so.
+    bool sold = true;
+    for (const Row& row : rows) {
+      if (row.category)
+        sold = StoreCheckSellsCategory(row.item.TypeNo, overrides);
+      else if (sold)
+        fg->setTextMatrix(row.row, c, StoreCheckItemCell(row.item, overrides));
+    }
   }
   fg->setRedraw(true);
   return ok;
