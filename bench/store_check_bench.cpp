@@ -1,6 +1,8 @@
 #include "store_check_bench.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -93,29 +95,65 @@ int RunStoreCheckBench(bool withPerCell) {
     return n;
   }();
 
-  // The program's check: the grid filled for every store.
-  t.restart();
-  if (!page.CheckStores(stores)) return 1;
-  const qint64 check = t.nsecsElapsed();
-
-  // Of the check: the override rows read (the same reading again, alone).
-  t.restart();
-  for (const QString& s : stores) {
-    std::vector<MenuSSRow> rows;
-    if (!ReadStoreMenuSS(s, rows)) return 1;
-  }
-  const qint64 read = t.nsecsElapsed();
-
-  // The floor: one query per store reading that store's MenuSS rows.
+  // Three rounds of the floor, the program's check and its reading alone, in turn; the best
+  // time of each counts (the machine is shared), the first check is shown as well.
+  constexpr int kRounds = 3;
+  qint64 check = 0, firstCheck = 0, read = 0, floor = 0;
   long long floorRows = 0;
-  t.restart();
-  for (const QString& s : stores) {
-    RecordSet rs = HQConnection()->query(QStringLiteral("SELECT * FROM MenuSS Where StoreID = ") +
-                                         QuoteStr(s) + QStringLiteral(" Order By RNo"));
-    for (; !rs.eof(); rs.moveNext(), ++floorRows)
-      for (int i = 0; i < rs.fieldCount(); ++i) rs.text(i);
+  const auto best = [](qint64& best, qint64 ns) { best = best == 0 ? ns : std::min(best, ns); };
+  for (int round = 0; round < kRounds; ++round) {
+    // The floor: one query per store reading that store's MenuSS rows.
+    floorRows = 0;
+    t.restart();
+    for (const QString& s : stores) {
+      RecordSet rs = HQConnection()->query(QStringLiteral("SELECT * FROM MenuSS Where StoreID = ") +
+                                           QuoteStr(s) + QStringLiteral(" Order By RNo"));
+      for (; !rs.eof(); rs.moveNext(), ++floorRows)
+        for (int i = 0; i < rs.fieldCount(); ++i) rs.text(i);
+    }
+    best(floor, t.nsecsElapsed());
+
+    // The program's check: the grid filled for every store.
+    t.restart();
+    if (!page.CheckStores(stores)) return 1;
+    const qint64 ns = t.nsecsElapsed();
+    if (round == 0) firstCheck = ns;
+    best(check, ns);
+
+    // Of the check: the override rows read (the same reading alone).
+    t.restart();
+    for (const QString& s : stores) {
+      std::vector<MenuSSRow> rows;
+      if (!ReadStoreMenuSS(s, rows)) return 1;
+    }
+    best(read, t.nsecsElapsed());
   }
-  const qint64 floor = t.nsecsElapsed();
+
+  // The filled grid shown (offscreen): scrolled a page at a time from top to bottom, each step
+  // painted at once, and a store cell edited ("Y" again on a cell without an override).
+  page.resize(1280, 800);
+  page.show();
+  QApplication::processEvents();
+  qint64 scrollMax = 0, scrollSum = 0;
+  int steps = 0;
+  for (int top = grid.fixedRows(); top < grid.rows(); top += 40, ++steps) {
+    t.restart();
+    grid.setTopRow(top);
+    grid.setCol(4 + (steps * 7) % int(stores.size()));
+    grid.repaint();
+    QApplication::processEvents();
+    const qint64 ns = t.nsecsElapsed();
+    scrollSum += ns;
+    scrollMax = std::max(scrollMax, ns);
+  }
+  int editRow = grid.fixedRows();
+  while (editRow < grid.rows() && grid.textMatrix(editRow, grid.cols() - 1) != QLatin1String("Y")) ++editRow;
+  t.restart();
+  const bool edited = grid.commitEdit(editRow, grid.cols() - 1, QStringLiteral("y"));
+  grid.repaint();
+  QApplication::processEvents();
+  const qint64 edit = t.nsecsElapsed();
+  page.hide();
 
   // The per-cell way, and whether it gives the program's cells.
   std::vector<QString> remarks(size_t(grid.rows()));
@@ -145,10 +183,18 @@ int RunStoreCheckBench(bool withPerCell) {
           .arg(floorRows));
   Say(QStringLiteral("  %1 %2 ms").arg(QStringLiteral("entering the tab (head-office menu listed)"), -52).arg(Ms(fill), 9, 'f', 1));
   Say(QStringLiteral("  %1 %2 ms").arg(QStringLiteral("check (CheckStores, grid filled, no window)"), -52).arg(Ms(check), 9, 'f', 1));
+  Say(QStringLiteral("  %1 %2 ms").arg(QStringLiteral("  of it: the stores' MenuSS rows read"), -52).arg(Ms(read), 9, 'f', 1));
+  Say(QStringLiteral("  %1 %2 ms").arg(QStringLiteral("  first check of the run"), -52).arg(Ms(firstCheck), 9, 'f', 1));
   if (withPerCell)
     Say(QStringLiteral("  %1 %2 ms").arg(QStringLiteral("per-cell queries (%1 queries)").arg(queries), -52).arg(Ms(perCell), 9, 'f', 1));
-  Say(QStringLiteral("  %1 %2 ms").arg(QStringLiteral("  of it: the stores' MenuSS rows read (ReadStoreMenuSS)"), -52).arg(Ms(read), 9, 'f', 1));
   Say(QStringLiteral("  %1 %2 ms").arg(QStringLiteral("floor (one MenuSS query per store)"), -52).arg(Ms(floor), 9, 'f', 1));
+  Say(QStringLiteral("  scrolling the shown grid a page at a time: %1 steps, %2 ms each on average, at most %3 ms")
+          .arg(steps)
+          .arg(Ms(scrollSum / std::max(1, steps)), 0, 'f', 1)
+          .arg(Ms(scrollMax), 0, 'f', 1));
+  Say(QStringLiteral("  editing a store cell (written, logged, painted): %1 ms%2")
+          .arg(Ms(edit), 0, 'f', 1)
+          .arg(edited ? QString() : QStringLiteral(" (REFUSED)")));
   Say(QStringLiteral("  check / floor:     %1  (goal: at most 2)").arg(double(check) / double(floor), 0, 'f', 2));
   if (withPerCell) {
     Say(QStringLiteral("  per-cell / check:  %1  (goal: at least 20)").arg(double(perCell) / double(check), 0, 'f', 2));
