@@ -155,6 +155,7 @@ bool StoreCheckPage::CheckStores(const QStringList& stores) {
     fg->setColWidth(c, kStoreColWidth);
     fg->setColAlignment(c, Qt::AlignHCenter);
     if (!ReadStoreMenuSS(stores[i], overrideRows)) {
+      fg->setCols(c);  // only the stores checked keep a column
       ok = false;
       break;
     }

@@ -112,6 +112,13 @@ TEST_P(StoreCheckTest, WithoutStoresTheCheckSaysSo) {
   EXPECT_EQ(grid()->cols(), 4);
 }
 
+TEST_P(StoreCheckTest, AFailedReadingIsLoggedAndLeavesNoUncheckedColumn) {
+  db->exec("DROP TABLE MenuSS");
+  page->cmdListAllStore->click();
+  EXPECT_EQ(grid()->cols(), 4);
+  EXPECT_TRUE(dir->readErr().contains("fmZRX0103_cmdListAllStore_Click"));
+}
+
 TEST_P(StoreCheckTest, EnteringTheTabAgainDropsTheStoreColumns) {
   page->cmdListAllStore->click();
   ASSERT_TRUE(page->FillItems());
