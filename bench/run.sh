@@ -4,8 +4,11 @@
 # of the per-row-query way (zrxbench per-row, whose files must be byte for byte the export's)
 # and of the floor (psql copying the same rows per store to files with COPY ... TO STDOUT), the
 # ratios, and the export's peak memory at 50 stores and at all stores.
+# Then the store check on the same chain (zrxbench check): the program's check of every store,
+# the per-cell-query way and the floor (one MenuSS query per store).
 #   bash bench/run.sh            (BUILD_DIR=... to build elsewhere than build-bench/;
-#                                 SKIP_PER_ROW=1 leaves the slow per-row way out)
+#                                 SKIP_PER_ROW=1 leaves the slow per-row way out;
+#                                 CHECK_ONLY=1 runs only the store check)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 stores=${STORES:-200}
@@ -41,6 +44,13 @@ export XDG_RUNTIME_DIR="$work/xdg" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 psql_ -d zrxbench -v stores="$stores" -f "$root/bench/chain.sql" >/dev/null
 date=$(date -d tomorrow +%F)
 ymd=$(date -d tomorrow +%Y%m%d)
+
+check_args=()
+[ "${SKIP_PER_ROW:-0}" = 1 ] && check_args=(--no-per-cell)
+if [ "${CHECK_ONLY:-0}" = 1 ]; then
+  "$build/bin/zrxbench" check "$conn" "${check_args[@]}"
+  exit
+fi
 
 # (a) The export through the command line, every store.
 t0=$(now)
@@ -118,3 +128,5 @@ echo "  export / floor:    $(ratio "$export_s" "$floor_s")  (goal: at most 2)"
 echo "  export CPU time (user + system): $(cpu "$work/time_all.txt") s"
 "$build/bin/zrxbench" phases "$conn" "$work/phases" "$date" | sed 's/^/  /'
 echo "  export peak memory: 50 stores $(max_rss "$work/time_50.txt"), $n stores $(max_rss "$work/time_all.txt")"
+echo
+"$build/bin/zrxbench" check "$conn" "${check_args[@]}"

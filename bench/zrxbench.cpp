@@ -6,6 +6,9 @@
 //       the stores' SS files written with one override query per row
 //   zrxbench phases CONNSTR OUTDIR YYYY-MM-DD
 //       the export's steps for every store (with materials), each step timed over all stores
+//   zrxbench check CONNSTR [--no-per-cell]
+//       the store check of every store: the program's (grid filled, no window), the per-cell
+//       queries and the floor (one MenuSS query per store)
 //   zrxbench big5 [MB ...]
 //       the Big5 decoder's time on MB megabytes (default 1 and 4) of invalid bytes, all invalid
 //       and every fourth byte invalid
@@ -27,6 +30,7 @@
 #include "distribution/ss_file_sections.h"
 #include "distribution/ss_menu_source.h"
 #include "per_row_export.h"
+#include "store_check_bench.h"
 
 namespace {
 
@@ -184,7 +188,9 @@ int main(int argc, char** argv) {
   if (cmd == QLatin1String("per-row")) rc = PerRow(args);
   if (cmd == QLatin1String("phases")) rc = Phases(args);
   if (cmd == QLatin1String("big5")) rc = Big5Decode(args);
-  if (rc == 2) Say(stderr, QStringLiteral("usage: zrxbench prepare PROGDIR CONNSTR | per-row CONNSTR OUTDIR DATE STORES|--all-stores [--mat] | phases CONNSTR OUTDIR DATE | big5 [MB ...]"));
+  if (cmd == QLatin1String("check") && !args.isEmpty())
+    rc = Connect(args[0]) ? RunStoreCheckBench(!args.contains(QStringLiteral("--no-per-cell"))) : 1;
+  if (rc == 2) Say(stderr, QStringLiteral("usage: zrxbench prepare PROGDIR CONNSTR | per-row CONNSTR OUTDIR DATE STORES|--all-stores [--mat] | phases CONNSTR OUTDIR DATE | check CONNSTR [--no-per-cell] | big5 [MB ...]"));
   SetHQConnection(nullptr);
   return rc;
 }

@@ -149,6 +149,7 @@ void fmZRX0103::BuildTabs() {
           &ItemPage::FollowCategoryRenumber);
   connect(sharedExportPage, &SharedExportPage::showTab, tabPage, &TabControl::setCurrentIndex);
   notePage->fg0 = categoryPage->fg0;
+  storeCheckPage->fgStore = ssExportPage->fgStore;
 }
 
 void fmZRX0103::Form_Load() {

@@ -27,3 +27,15 @@ QString ShowOpenFile(QWidget* owner, const QString& filter, const QString& title
   const PromptAnswer a = prompts().ask(r);
   return a.ok ? a.text : QString();
 }
+
+QString ShowSaveFile(QWidget* owner, const QString& filter, const QString& title,
+                     const QString& defaultPath) {
+  PromptRequest r;
+  r.kind = PromptKind::SaveFile;
+  r.filter = filter;
+  r.title = title;
+  r.defaultText = defaultPath;
+  r.extra.insert(QStringLiteral("owner"), QVariant::fromValue(static_cast<QObject*>(owner)));
+  const PromptAnswer a = prompts().ask(r);
+  return a.ok ? a.text : QString();
+}

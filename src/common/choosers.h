@@ -12,3 +12,7 @@ bool SelectDir(QWidget* owner, QLineEdit* box);
 // "文字檔案(*.txt)|*.txt|All Files (*.*)|*.*|". The chosen path (at most 259 characters),
 // or "" when cancelled.
 QString ShowOpenFile(QWidget* owner, const QString& filter, const QString& title);
+// Save-file dialog opening on defaultPath (folder and suggested name); filter as above. The
+// chosen path, or "" when cancelled.
+QString ShowSaveFile(QWidget* owner, const QString& filter, const QString& title,
+                     const QString& defaultPath);

@@ -1,4 +1,5 @@
-// FlexGrid: shape, cells, columns, rows, outline, colours and the comma-separated save.
+// FlexGrid: shape, cells, columns, rows, outline, colours and the comma-separated and
+// spreadsheet saves.
 // Mouse, keyboard, selection and editing are in flexgrid_view.cpp and flexgrid_editing.cpp.
 #include "common/flexgrid.h"
 
@@ -14,6 +15,7 @@
 
 #include "common/big5.h"
 #include "common/flexgrid_model.h"
+#include "common/xlsx_file.h"
 
 namespace {
 
@@ -380,7 +382,7 @@ void FlexGrid::setRowBackColor(int r, long bgr) {
 
 // ---- Saving ----
 
-bool FlexGrid::saveCSV(const QString& path, QString* error) const {
+bool FlexGrid::saveCSV(const QString& path, QString* error, CsvEncoding encoding) const {
   QString text;
   for (int r = 0; r < rows(); ++r) {
     QStringList fields;
@@ -388,10 +390,14 @@ bool FlexGrid::saveCSV(const QString& path, QString* error) const {
     text += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
   }
   QByteArray bytes;
-  QString bad;
-  if (!ToBig5(text, bytes, &bad)) {
-    if (error) *error = QStringLiteral("無法以Big5儲存的字元: %1").arg(bad);
-    return false;
+  if (encoding == CsvEncoding::Utf8Bom) {
+    bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+  } else {
+    QString bad;
+    if (!ToBig5(text, bytes, &bad)) {
+      if (error) *error = QStringLiteral("無法以Big5儲存的字元: %1").arg(bad);
+      return false;
+    }
   }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
@@ -399,4 +405,13 @@ bool FlexGrid::saveCSV(const QString& path, QString* error) const {
     return false;
   }
   return true;
+}
+
+bool FlexGrid::saveXlsx(const QString& path, QString* error) const {
+  std::vector<QStringList> cells(static_cast<size_t>(rows()));
+  for (int r = 0; r < rows(); ++r)
+    for (int c = 0; c < cols(); ++c) cells[size_t(r)] << model_->text(r, c);
+  std::vector<int> widths;
+  for (int c = 0; c < cols(); ++c) widths.push_back(colWidth(c));
+  return WriteXlsxSheet(path, cells, widths, error);
 }

@@ -154,11 +154,19 @@ class FlexGrid : public QTableView {
   void setRedraw(bool on);
   bool redraw() const { return redraw_; }
 
-  // Saves the grid (all rows, visible and hidden columns) as comma-separated text in code
-  // page 950 with CR LF line ends. A field holding a comma, a quote or a line break is
-  // quoted. A text that code page 950 cannot hold fails the save (named in *error); an
-  // existing file is then left as it was.
-  bool saveCSV(const QString& path, QString* error = nullptr) const;
+  // Encodings of the comma-separated save: code page 950 (Big5) without a byte-order mark, or
+  // UTF-8 with one (what a spreadsheet needs to read the Chinese texts correctly).
+  enum class CsvEncoding { Big5, Utf8Bom };
+  // Saves the grid (all rows, visible and hidden columns) as comma-separated text with CR LF
+  // line ends; fields as RFC 4180 has them: a field holding a comma, a quote or a line break
+  // is quoted, its quotes doubled. In Big5 a text that code page 950 cannot hold fails the
+  // save (named in *error). A failed save leaves an existing file as it was.
+  bool saveCSV(const QString& path, QString* error = nullptr,
+               CsvEncoding encoding = CsvEncoding::Big5) const;
+  // Saves the grid (all rows and columns, every cell as text) as a spreadsheet file (.xlsx)
+  // with one sheet; column widths follow the grid's. A failed save leaves an existing file as
+  // it was.
+  bool saveXlsx(const QString& path, QString* error = nullptr) const;
 
   FlexGridModel* gridModel() const { return model_; }
 

@@ -30,6 +30,11 @@ class SSExportPage : public QWidget {
   void cmdExportSSMenu_Click();
   void cmdSelectFTPDir_Click();
   void txtUseDate_DblClick();
+  void cmdCopyMenuSS_Click();
+  void cmdUpdateMenuSS_Click();
+  void cmdDeleteMenuSS_Click();
+  void cmdAddNewCode_Click();
+  void cmdDelS2_Click();
 
   StatusLine* elaMsg;
   FlexGrid* fgStore;
@@ -56,6 +61,10 @@ class SSExportPage : public QWidget {
 
  private:
   void ConnectEvents();
+  void ConnectStoreEvents();
+  // The StoreID of fgStore's current row (its first row when none is current); "" without
+  // stores.
+  QString CurrentStore() const;
   // Shows a status text and lets the screen repaint.
   void ShowStatus(const QString& text);
 

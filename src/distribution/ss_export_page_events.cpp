@@ -19,6 +19,7 @@ void SSExportPage::ConnectEvents() {
   EnableButton(cmdExportSSMenu, this, &SSExportPage::cmdExportSSMenu_Click);
   EnableButton(cmdSelectFTPDir, this, &SSExportPage::cmdSelectFTPDir_Click);
   txtUseDate->installEventFilter(this);
+  ConnectStoreEvents();
 }
 
 bool SSExportPage::eventFilter(QObject* watched, QEvent* event) {

@@ -107,33 +107,6 @@ bool ReadSSMenuSource(bool withAvailQty, bool withNotes, bool withMaterials, SSM
   return true;
 }
 
-bool ReadStoreMenuSS(const QString& storeID, std::vector<MenuSSRow>& rows) {
-  rows.clear();
-  RecordSet rs = QueryHQ(QStringLiteral("SELECT * FROM MenuSS") + StoreWhere(storeID));
-  if (!rs.isOpen()) return false;
-  for (; !rs.eof(); rs.moveNext()) {
-    MenuSSRow r;
-    r.RNo = rs.text(QStringLiteral("RNo"));
-    r.StoreID = rs.text(QStringLiteral("StoreID"));
-    r.TypeNo = rs.text(QStringLiteral("TypeNo"));
-    r.ItemNo = rs.text(QStringLiteral("ItemNo"));  // missing before the column was added
-    r.ItemName = rs.text(QStringLiteral("ItemName"));
-    r.NoSale = rs.text(QStringLiteral("NoSale"));
-    r.Price1 = rs.text(QStringLiteral("Price1"));
-    r.Price2 = rs.text(QStringLiteral("Price2"));
-    r.Price3 = rs.text(QStringLiteral("Price3"));
-    r.KPtype = rs.text(QStringLiteral("KPtype"));
-    r.ImgFile = rs.text(QStringLiteral("ImgFile"));
-    r.CtrlFlag = rs.text(QStringLiteral("CtrlFlag"));
-    r.AvailTime = rs.text(QStringLiteral("AvailTime"));
-    r.Opt1 = rs.text(QStringLiteral("Opt1"));
-    r.Opt2 = rs.text(QStringLiteral("Opt2"));
-    r.Remark = rs.text(QStringLiteral("Remark"));
-    rows.push_back(r);
-  }
-  return true;
-}
-
 bool ReadStoreMaterialSS(const QString& storeID, StoreMaterialOverrides& overrides) {
   RecordSet list = QueryHQ(QStringLiteral("SELECT * FROM MatListSS") + StoreWhere(storeID));
   if (!list.isOpen()) return false;

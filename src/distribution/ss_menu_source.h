@@ -9,6 +9,7 @@
 #include "db/recordset.h"
 #include "store/material_override_rules.h"
 #include "store/override_rules.h"
+#include "store/store_override_rows.h"
 
 struct SSMenuSource {
   std::vector<HQCategory> categories;  // TypeNo order
@@ -31,7 +32,5 @@ QString SSMatUsageSql();
 // query error (in Err()).
 bool ReadSSMenuSource(bool withAvailQty, bool withNotes, bool withMaterials, SSMenuSource& source);
 
-// One store's MenuSS rows, in RNo order. False after a query error (in Err()).
-bool ReadStoreMenuSS(const QString& storeID, std::vector<MenuSSRow>& rows);
 // One store's MatListSS and MatSS rows, in RNo order. False after a query error (in Err()).
 bool ReadStoreMaterialSS(const QString& storeID, StoreMaterialOverrides& overrides);

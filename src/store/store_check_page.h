@@ -1,8 +1,12 @@
 #pragma once
 // Tab 6 "分店設定檢查" of the main window (elaPage(5)): the head-office menu in fgStoreItem,
 // one row per category (row tag "T") and per item (row tag = its category number), to which
-// a check adds one column per store.
+// a check adds one column per store showing whether and at which price the store sells each
+// item; a store cell can be edited ("" stops the sale, "Y" sells at the head-office values) and
+// the grid saved as a comma-separated or spreadsheet file.
+#include <QStringList>
 #include <QWidget>
+#include <vector>
 
 class FlexGrid;
 class QPushButton;
@@ -15,13 +19,34 @@ class StoreCheckPage : public QWidget {
 
   // fgStoreItem: four columns, only column 1 captioned; no data rows.
   void SetupGrid();
-  // Lists the categories and their items; items of a category number without a MenuType
-  // row are left out. False when a query failed (Err() holds the reason).
+  // Lists the categories and their items in four columns (store columns of an earlier check
+  // go); items of a category number without a MenuType row are left out. False when a query
+  // failed (Err() holds the reason).
   bool FillItems();
+  // Replaces the store columns by one column per store, in the order given, each filled from
+  // that store's MenuSS rows read with one query. False when a query failed (Err()).
+  bool CheckStores(const QStringList& stores);
+
+  // Event handlers.
+  void cmdListAllStore_Click();
+  void cmdSelectStore_Click();
+  void cmdSaveListCSV_Click();
+  void fgStoreItem_BeforeEdit(int row, int col, bool& cancel);
+  void fgStoreItem_ValidateEdit(int row, int col, bool& cancel);
 
   StatusLine* elaMsg;
   FlexGrid* fgStoreItem;
   QPushButton* cmdListAllStore;
   QPushButton* cmdSelectStore;
   QPushButton* cmdSaveListCSV;
+  // The store list of the tab "轉出分店SS檔" (fgStore), which 全部分店檢查 checks.
+  FlexGrid* fgStore = nullptr;
+
+ private:
+  void ConnectEvents();
+  // Writes the change of one store cell; false (edit cancelled) when it could not be written.
+  bool SaveStoreCell(int row, int col, const QString& text);
+
+  // The Remark of each grid row's item (the set item of a side item), by grid row.
+  std::vector<QString> rowRemarks_;
 };

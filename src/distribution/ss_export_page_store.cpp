@@ -1,0 +1,148 @@
+// Event handlers of the tab "轉出分店SS檔" that maintain the store overrides: copy, repair and
+// clear one store's overrides, add a code to the stores' databases, remove unused side items.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPointer>
+
+#include "common/app_settings.h"
+#include "common/busy_guard.h"
+#include "common/errlog.h"
+#include "common/flexgrid.h"
+#include "common/page_kit.h"
+#include "common/prompts.h"
+#include "common/status_line.h"
+#include "dialogs/pickers.h"
+#include "distribution/ss_export_page.h"
+#include "store/store_maintenance.h"
+
+namespace {
+
+const QString kNoStores = QStringLiteral("未建立分店");
+
+// Hides a button while its work runs and shows it again on every path.
+class HiddenWhileWorking {
+ public:
+  explicit HiddenWhileWorking(QWidget* w) : w_(w) { w->setVisible(false); }
+  ~HiddenWhileWorking() {
+    if (w_) w_->setVisible(true);
+  }
+  HiddenWhileWorking(const HiddenWhileWorking&) = delete;
+  HiddenWhileWorking& operator=(const HiddenWhileWorking&) = delete;
+
+ private:
+  QPointer<QWidget> w_;
+};
+
+// The executable's name, the program ID of the application-log rows of 新增各店代碼.
+QString ExecutableName() {
+  return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+}  // namespace
+
+void SSExportPage::ConnectStoreEvents() {
+  EnableButton(cmdCopyMenuSS, this, &SSExportPage::cmdCopyMenuSS_Click);
+  EnableButton(cmdUpdateMenuSS, this, &SSExportPage::cmdUpdateMenuSS_Click);
+  EnableButton(cmdDeleteMenuSS, this, &SSExportPage::cmdDeleteMenuSS_Click);
+  EnableButton(cmdAddNewCode, this, &SSExportPage::cmdAddNewCode_Click);
+  EnableButton(cmdDelS2, this, &SSExportPage::cmdDelS2_Click);
+}
+
+QString SSExportPage::CurrentStore() const {
+  if (fgStore->rows() <= fgStore->fixedRows()) return QString();
+  const int r = CurrentDataRow(fgStore);
+  return fgStore->textMatrix(r < 0 ? fgStore->fixedRows() : r, 0);
+}
+
+void SSExportPage::cmdCopyMenuSS_Click() {
+  const QString source = CurrentStore();
+  if (source.isEmpty()) {
+    DispElaMsg(elaMsg, kNoStores);
+    return;
+  }
+  HiddenWhileWorking hidden(cmdCopyMenuSS);
+  if (!SureMsg(QStringLiteral("是否要將") + source + QStringLiteral("的MENU特殊設定複製到其他店?")))
+    return;
+  QString zone, target;
+  if (!SelectOneStore(zone, target) || target.isEmpty()) return;
+  if (target.trimmed() == source.trimmed()) {
+    // Copying onto itself would delete the store's overrides and copy nothing back.
+    SureMsg(QStringLiteral("來源分店與目的分店相同(") + source + QStringLiteral(")，不可複製"),
+            QStringLiteral("N"));
+    return;
+  }
+  if (!SureMsg(QStringLiteral("是否要將") + source + QStringLiteral("的MENU設定複製到") + target +
+               QStringLiteral("?")))
+    return;
+  if (!CopyStoreMenuSS(source, target)) {
+    LogErrorQuiet(QStringLiteral("fmZRX0103_cmdCopyMenuSS_Click"));
+    SureMsg(QStringLiteral("分店設定複製失敗，") + target + QStringLiteral("的MENU設定未變更"),
+            QStringLiteral("N"), QString());
+    return;
+  }
+  SureMsg(QStringLiteral("分店設定複製完成"), QStringLiteral("N"), QString());
+}
+
+void SSExportPage::cmdUpdateMenuSS_Click() {
+  if (App().UserID != QLatin1String("ZAVI")) {
+    DispElaMsg(elaMsg, QStringLiteral("權限不足"));
+    return;
+  }
+  const QString store = CurrentStore();
+  if (store.isEmpty()) {
+    DispElaMsg(elaMsg, kNoStores);
+    return;
+  }
+  HiddenWhileWorking hidden(cmdUpdateMenuSS);
+  ShowStatus(QStringLiteral("開始檢查") + store + QStringLiteral("的Menu"));
+  if (!UpdateMenuSS(store)) {
+    LogError(QStringLiteral("fmZRX0103_UpdateMenuSS"));
+    return;
+  }
+  ShowStatus(QStringLiteral("檢查") + store + QStringLiteral("的Menu完成"));
+}
+
+void SSExportPage::cmdDeleteMenuSS_Click() {
+  QString zone, store;
+  if (!SelectOneStore(zone, store) || store.isEmpty()) return;
+  if (!SureMsg(QStringLiteral("是否要刪除") + store + QStringLiteral("所有的特殊MENU"))) return;
+  BusyGuard busy(window());
+  if (!DeleteStoreMenuSS(store)) LogError(QStringLiteral("fmZRX0103_cmdDeleteMenuSS_Click"));
+}
+
+void SSExportPage::cmdAddNewCode_Click() {
+  if (fgStore->rows() <= fgStore->fixedRows()) {
+    DispElaMsg(elaMsg, kNoStores);
+    return;
+  }
+  QString codeType;
+  if (!PickValue(QStringLiteral("select distinct codetype from xxcode ") +
+                     QStringLiteral(" order by codetype "),
+                 codeType) ||
+      codeType.isEmpty())
+    return;
+  PromptRequest ask;
+  ask.kind = PromptKind::Input;
+  ask.title = QStringLiteral("請輸入代碼");
+  const PromptAnswer code = prompts().ask(ask);
+  if (!code.ok) return;
+  ask.title = QStringLiteral("請輸入代碼說明");
+  const PromptAnswer dscp = prompts().ask(ask);
+  if (!dscp.ok) return;
+  {
+    BusyGuard busy(window());
+    AddStoreCode(SelectedStores(), codeType, code.text, dscp.text, ExecutableName());
+  }
+  DispElaMsg(elaMsg, QStringLiteral("新增代碼作業完成"));
+}
+
+void SSExportPage::cmdDelS2_Click() {
+  HiddenWhileWorking hidden(cmdDelS2);
+  bool anySide = false;
+  if (!DeleteUnusedSideItems(&anySide)) {
+    LogError(QStringLiteral("fmZRX0103_cmdDelS2_Click"));
+    return;
+  }
+  if (anySide) SureMsg(QStringLiteral("清理完成"), QStringLiteral("N"));
+}
