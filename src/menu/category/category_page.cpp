@@ -25,6 +25,7 @@ CategoryPage::CategoryPage(StatusLine* msgLine, QWidget* parent)
   cmdPrintBOM = PageButton(this, QStringLiteral("cmdPrintBOM"), QStringLiteral("用料設定檢查表"));
   cmdSetMatItem = PageButton(this, QStringLiteral("cmdSetMatItem"), QStringLiteral("本類別庫存項目及用料設定"));
   cmdMenuCheck = PageButton(this, QStringLiteral("cmdMenuCheck"), QStringLiteral("MEMU檢查"));
+  EnableButton(cmdMenuCheck, this, &CategoryPage::cmdMenuCheck_Click);
   cmdPromo = PageButton(this, QStringLiteral("cmdPromo"), QStringLiteral("促銷設定"));
   cmdPromo->setVisible(false);
   lblMsg = PageLabel(this, QString(), QStringLiteral("lblMsg"));

@@ -36,6 +36,8 @@ class CategoryPage : public QWidget {
   void cmdSpecialType_Click();
   // Stock items and their usage for the current category (fmSetMatList).
   void cmdSetMatItem_Click();
+  // Compares a menu file with the database (fmCheckMenu).
+  void cmdMenuCheck_Click();
 
   StatusLine* elaMsg;  // the main window's status line
   FlexGrid* fg0;

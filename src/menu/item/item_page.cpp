@@ -91,6 +91,7 @@ void ItemPage::ConnectHandlers() {
   EnableButton(cmdAddMenuItem, this, &ItemPage::cmdAddMenuItem_Click);
   EnableButton(cmdDelMenuItem, this, &ItemPage::cmdDelMenuItem_Click);
   EnableButton(cmdSpecialItem, this, &ItemPage::cmdSpecialItem_Click);
+  EnableButton(cmdSetKDS, this, &ItemPage::cmdSetKDS_Click);
 }
 
 QString ItemPage::GridHeader() {

@@ -53,6 +53,8 @@ class ItemPage : public QWidget {
   void cmdDelMenuItem_Click();
   // Store overrides of the current item (fmSpecialItem).
   void cmdSpecialItem_Click();
+  // Puts the current item on a kitchen-display position with a colour (fmKDSPage).
+  void cmdSetKDS_Click();
 
   // The trimmed parameter "CustItemRemark": captions of the remark parts R1 to R3.
   QString CustItemRemark;
