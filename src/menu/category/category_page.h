@@ -36,6 +36,10 @@ class CategoryPage : public QWidget {
   void cmdSpecialType_Click();
   // Stock items and their usage for the current category (fmSetMatList).
   void cmdSetMatItem_Click();
+  // A PC file (載入變價檔) or a TC file (載入類別變價) chosen in the open dialog, confirmed and
+  // loaded into the menu; fg0 is loaded again afterwards.
+  void cmdLoadPCFile_Click();
+  void cmdLoadTCFile_Click();
 
   StatusLine* elaMsg;  // the main window's status line
   FlexGrid* fg0;
@@ -75,4 +79,7 @@ class CategoryPage : public QWidget {
   bool RefreshUpdDate(int row, const QString& key);
   // Shows a validation message on the main status line.
   void Tell(const QString& text);
+  // The steps the two load buttons share: open dialog, confirmation, load, grid, result.
+  void LoadPriceFile(const QString& filter, bool (*load)(const QString&, QString*),
+                     QString (*failureText)(const QString&));
 };
