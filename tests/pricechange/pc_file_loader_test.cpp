@@ -65,12 +65,16 @@ TEST_P(PCFileLoaderTest, ThirteenColumnFileLoadsAndKeepsTheItemsColour) {
   EXPECT_EQ(Item("1", "牛肉麵"), QStringLiteral("1|1|135|&H0000FF"));
 }
 
-TEST_P(PCFileLoaderTest, ApostropheInANameSurvivesTheTrip) {
+TEST_P(PCFileLoaderTest, ApostropheOrCommaInANameSurvivesTheTrip) {
   const QString path = WriteFile(QStringLiteral("PC20240501.txt"),
-                                 {PCHeader(), Line("1", "3", "'Joe''s 湯'", "52")});
-  ASSERT_TRUE(ProcPCfile(path));
+                                 {PCHeader(), Line("1", "3", "'Joe''s 湯'", "52"),
+                                  Line("1", "4", "'麵,大碗'", "70")});
+  QString msg;
+  ASSERT_TRUE(ProcPCfile(path, &msg));
+  EXPECT_EQ(msg, QStringLiteral("異動品項數: 2"));
   EXPECT_EQ(Item("1", "Joe's 湯"), QStringLiteral("1|3|52|"));
-  EXPECT_EQ(db->count(QStringLiteral("select count(*) from MenuItem where TypeNo = 1")), 3);
+  EXPECT_EQ(Item("1", "麵,大碗"), QStringLiteral("1|4|70|"));
+  EXPECT_EQ(db->count(QStringLiteral("select count(*) from MenuItem where TypeNo = 1")), 4);
 }
 
 // Lines that cannot be used are logged with their number and skipped; the others load.
