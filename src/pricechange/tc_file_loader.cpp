@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <algorithm>
 
 #include "common/err.h"
 #include "common/errlog.h"
