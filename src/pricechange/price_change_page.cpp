@@ -52,6 +52,17 @@ PriceChangePage::PriceChangePage(StatusLine* msgLine, QWidget* parent)
   page->addLayout(tools);
   page->addLayout(folder);
 
+  connect(fg3, &FlexGrid::beforeEdit, this, &PriceChangePage::fg3_BeforeEdit);
+  connect(fg3, &FlexGrid::validateEdit, this, &PriceChangePage::fg3_ValidateEdit);
+  connect(fg3, &FlexGrid::keyDown, this, &PriceChangePage::fg3_KeyDown);
+  txtDateB->installEventFilter(this);
+  txtDateE->installEventFilter(this);
+  EnableButton(cmdeEditPCfile, this, &PriceChangePage::cmdeEditPCfile_Click);
+  EnableButton(cmdAddNewItem, this, &PriceChangePage::cmdAddNewItem_Click);
+  EnableButton(cmdAddPCItem, this, &PriceChangePage::cmdAddPCItem_Click);
+  EnableButton(cmdDelete, this, &PriceChangePage::cmdDelete_Click);
+  EnableButton(cmdStopSale, this, &PriceChangePage::cmdStopSale_Click);
+  EnableButton(cmdSelectDir, this, &PriceChangePage::cmdSelectDir_Click);
   EnableButton(cmdGenFile, this, &PriceChangePage::cmdGenFile_Click);
   EnableButton(cmdUpdateMenuType, this, &PriceChangePage::cmdUpdateMenuType_Click);
 }

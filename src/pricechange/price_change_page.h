@@ -2,14 +2,18 @@
 // Tab 4 "變價檔" of the main window (elaPage(4)): one batch of dated price changes in fg3,
 // its period and the folder of the price-change files. Every addition, edit, removal and
 // stop-sale is written to PriceChange at once.
+#include <QDate>
 #include <QHash>
 #include <QString>
 #include <QWidget>
+
+#include "db/record_writers.h"
 
 class FlexGrid;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class RecordSet;
 class StatusLine;
 
 class PriceChangePage : public QWidget {
@@ -63,7 +67,37 @@ class PriceChangePage : public QWidget {
   QLineEdit* txtDir;
   QLabel* lblDirNote;
 
+  // Today's date as the old-price search of 加入品項 takes it.
+  QDate (*currentDate)() = &QDate::currentDate;
+
+ protected:
+  // Double-clicks of the two date boxes.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // The status-line message of an empty begin date; false when the box is empty.
+  bool CheckDateB();
+  // The date a period box shows (Western or Republic-of-China year, as the dates are
+  // displayed); invalid when the box is empty.
+  static QDate BoxDate(const QLineEdit* box);
+  // The begin and end boxes as SQL date literals (NULL for an empty box).
+  QString QuotedDateB() const;
+  QString QuotedDateE() const;
+  // A new row of the shown batch for the current record of a MenuItem query.
+  PriceChangeRow NewBatchRow(const RecordSet& item) const;
+  // True when the item of that key is shown in fg3.
+  bool IsShown(const QString& key) const;
+  // Appends a stored row to fg3.
+  void AppendRow(const PriceChangeRow& row);
+  // Column sizes and colours after rows were added.
+  void FinishRows();
+  // The old prices of a new row from the earlier batches, told in frmSure; false after a
+  // failed query.
+  bool TakeOldPrice(PriceChangeRow& row);
+  // The item number a stopped row gets back: the remembered one, else the menu's; empty
+  // when the item is no longer in the menu (told in the status line) or the query failed.
+  QString ItemNoToRestore(int row);
+
   // Stop-sale memory: the item number a displayed row had before it was stopped, by RNo.
   // Emptied whenever the batch is loaded again.
   QHash<QString, QString> stoppedItemNo_;
