@@ -1,9 +1,9 @@
+#include "pricechange/price_change_page.h"
+
 #include <QDir>
 #include <QLineEdit>
 
-#include "common/app_settings.h"
 #include "common/busy_guard.h"
-#include "common/dates.h"
 #include "common/err.h"
 #include "common/errlog.h"
 #include "common/files.h"
@@ -14,34 +14,13 @@
 #include "dialogs/pickers.h"
 #include "pricechange/pc_file_writer.h"
 #include "pricechange/price_change_checks.h"
-#include "pricechange/price_change_page.h"
+#include "pricechange/price_change_grid.h"
 #include "pricechange/tc_file_writer.h"
-
-namespace {
-
-// Grid columns of fg3 the files read.
-constexpr int kItemNoCol = 2;
-constexpr int kItemNameCol = 3;
-constexpr int kItemTypeCol = 12;
-
-// The date of a period box (shown in the display format, Western or Republic-of-China year).
-QDate BoxDate(const QLineEdit* box) {
-  const QString text = box->text().trimmed();
-  QDate d = ParseDate(text);
-  if (d.isValid() || text.isEmpty()) return d;
-  QString sep = App().DateSep.isEmpty() ? QStringLiteral("/") : App().DateSep;
-  const QStringList parts = text.split(sep);
-  if (parts.size() != 3) return {};
-  int year = parts[0].toInt();
-  if (year > 0 && year < 1000) year += 1911;
-  return QDate(year, parts[1].toInt(), parts[2].toInt());
-}
-
-}  // namespace
 
 void PriceChangePage::cmdGenFile_Click() {
   if (fg3->rows() <= fg3->fixedRows()) return;
   elaMsg->clear();
+  if (!CheckDateB()) return;
   const QDate begin = BoxDate(txtDateB);
   if (!begin.isValid()) {
     DispElaMsg(elaMsg, QStringLiteral("請先指定變價日期"));
@@ -55,8 +34,8 @@ void PriceChangePage::cmdGenFile_Click() {
   }
   QList<PCBatchItem> batch;
   for (int r = fg3->fixedRows(); r < fg3->rows(); ++r)
-    batch << PCBatchItem{fg3->textMatrix(r, kItemNoCol), fg3->textMatrix(r, kItemTypeCol),
-                         fg3->textMatrix(r, kItemNameCol)};
+    batch << PCBatchItem{fg3->textMatrix(r, Fg3ItemNo), fg3->textMatrix(r, Fg3ItemType),
+                         fg3->textMatrix(r, Fg3ItemName)};
   QStringList names;
   {
     BusyGuard busy(window());
@@ -70,6 +49,7 @@ void PriceChangePage::cmdGenFile_Click() {
 
 void PriceChangePage::cmdUpdateMenuType_Click() {
   elaMsg->clear();
+  if (!CheckDateB()) return;
   const QDate begin = BoxDate(txtDateB);
   if (!begin.isValid()) {
     DispElaMsg(elaMsg, QStringLiteral("請先指定變價日期"));
