@@ -170,3 +170,32 @@ QString dateAddSep(const QString& text) {
   if (text.size() == 8) return text.left(4) + sep + text.mid(4, 2) + sep + text.right(2);
   return {};
 }
+
+QDate UseDateFromText(const QString& text) {
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return {};
+  const QString calendar = App().Calendar.toUpper();
+  const bool roc = calendar.startsWith(QLatin1String("CC"));
+  const bool shortYear = calendar.startsWith(QLatin1String("YY")) &&
+                         !calendar.startsWith(QLatin1String("YYYY"));
+  int y = 0, m = 0, d = 0;
+  static const QRegularExpression separated(QStringLiteral("^(-?\\d{1,4})\\D(\\d{1,2})\\D(\\d{1,2})$"));
+  static const QRegularExpression compact(QStringLiteral("^(-?\\d{2,4})(\\d{2})(\\d{2})$"));
+  if (const auto s = separated.match(t); s.hasMatch()) {
+    y = s.captured(1).toInt();
+    m = s.captured(2).toInt();
+    d = s.captured(3).toInt();
+  } else if (const auto c = compact.match(t); c.hasMatch()) {
+    y = c.captured(1).toInt();
+    m = c.captured(2).toInt();
+    d = c.captured(3).toInt();
+  } else {
+    return {};
+  }
+  if (roc) {
+    y += 1911;
+  } else if (shortYear && y < 100) {
+    y += 2000;
+  }
+  return QDate(y, m, d);
+}

@@ -21,3 +21,7 @@ QString dateAddSep(const QString& text);
 QDate ParseDate(const QVariant& value);
 // As ParseDate, keeping the time (midnight when the value has none).
 QDateTime ParseDateTime(const QVariant& value);
+// The date a date box shows, in the display date format (App().Calendar and DateSep:
+// Western or Republic-of-China year, with or without separators); an invalid QDate when the
+// text is empty or not a date.
+QDate UseDateFromText(const QString& text);

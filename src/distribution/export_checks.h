@@ -8,10 +8,6 @@
 
 // "未建立分店" when the store list has no stores (shown in the status line).
 QString CheckStoreCount(int storeCount);
-// The date of an effective-date box in the display date format (App().Calendar and DateSep:
-// Western or Republic-of-China year, with or without separators); an invalid QDate when the
-// text is empty or not a date.
-QDate UseDateFromText(const QString& text);
 // "請輸入生效日期" when useDate is null or invalid (an empty or unreadable date box);
 // "生效日期不可以小於今天" when it is earlier than today; today itself is accepted.
 QString CheckUseDate(const QDate& useDate, const QDate& today);

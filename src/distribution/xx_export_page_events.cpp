@@ -9,6 +9,7 @@
 #include "common/page_kit.h"
 #include "common/busy_guard.h"
 #include "common/choosers.h"
+#include "common/dates.h"
 #include "common/flexgrid.h"
 #include "common/prompts.h"
 #include "common/status_line.h"

@@ -1,7 +1,7 @@
 #include "menu/clear_misc_menu.h"
 
 #include "common/errlog.h"
-#include "menu/category/category_page_sql.h"
+#include "db/hq_sql.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "common/quote.h"
 #include "db/recordset.h"
-#include "menu/category/category_page_sql.h"
+#include "db/hq_sql.h"
 #include "pricechange/price_change_grid.h"
 
 namespace {

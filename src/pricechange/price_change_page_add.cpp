@@ -10,7 +10,7 @@
 #include "common/status_line.h"
 #include "db/recordset.h"
 #include "dialogs/pickers.h"
-#include "menu/category/category_page_sql.h"
+#include "db/hq_sql.h"
 #include "pricechange/old_price_search.h"
 #include "pricechange/price_change_grid.h"
 #include "pricechange/price_change_page.h"

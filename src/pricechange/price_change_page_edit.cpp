@@ -3,7 +3,7 @@
 #include "common/errlog.h"
 #include "common/flexgrid.h"
 #include "common/status_line.h"
-#include "menu/category/category_page_sql.h"
+#include "db/hq_sql.h"
 #include "pricechange/price_change_edit_rules.h"
 #include "pricechange/price_change_grid.h"
 #include "pricechange/price_change_page.h"

@@ -12,8 +12,7 @@
 #include "common/settings_store.h"
 #include "common/status_line.h"
 #include "dialogs/pickers.h"
-#include "distribution/export_checks.h"
-#include "menu/category/category_page_sql.h"
+#include "db/hq_sql.h"
 #include "pricechange/price_change_grid.h"
 #include "pricechange/price_change_page.h"
 

@@ -6,7 +6,7 @@
 #include "common/quote.h"
 #include "common/status_line.h"
 #include "db/recordset.h"
-#include "menu/category/category_page_sql.h"
+#include "db/hq_sql.h"
 #include "pricechange/price_change_grid.h"
 #include "pricechange/price_change_page.h"
 

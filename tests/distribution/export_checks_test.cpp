@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "common/app_settings.h"
+#include "common/dates.h"
 #include "distribution/export_checks.h"
 #include "support/test_env.h"
 

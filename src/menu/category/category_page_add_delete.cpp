@@ -12,7 +12,7 @@
 #include "common/quote.h"
 #include "db/record_writers.h"
 #include "menu/category/category_page.h"
-#include "menu/category/category_page_sql.h"
+#include "db/hq_sql.h"
 #include "db/hq_transaction.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "db/menu_vocabulary.h"
 #include "dialogs/colour_text.h"
 #include "menu/category/category_page.h"
-#include "menu/category/category_page_sql.h"
+#include "db/hq_sql.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "common/quote.h"
 #include "common/status_line.h"
 #include "menu/category/category_page.h"
-#include "menu/category/category_page_sql.h"
+#include "db/hq_sql.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "common/flexgrid.h"
 #include "common/status_line.h"
 #include "menu/category/category_page.h"
-#include "menu/category/category_page_sql.h"
+#include "db/hq_sql.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // with it, all or nothing.
 #include "common/errlog.h"
 #include "menu/category/category_page.h"
-#include "menu/category/category_page_sql.h"
+#include "db/hq_sql.h"
 #include "db/hq_transaction.h"
 
 bool CategoryPage::RenumberCategory(const QString& key, const QString& oldNo,

@@ -6,7 +6,7 @@
 #include "common/grid_loaders.h"
 #include "common/status_line.h"
 #include "db/record_writers.h"
-#include "menu/category/category_page_sql.h"
+#include "db/hq_sql.h"
 #include "menu/note/note_page.h"
 
 void NotePage::cmdAdd1_Click() {

@@ -11,7 +11,7 @@
 #include "common/status_line.h"
 #include "db/record_writers.h"
 #include "dialogs/pickers.h"
-#include "menu/category/category_page_sql.h"
+#include "db/hq_sql.h"
 #include "menu/note/note_page.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "common/window_helpers.h"
 #include "dialogs/dialog_errors.h"
 #include "dialogs/picker_modal.h"
-#include "menu/category/category_page_sql.h"
+#include "db/hq_sql.h"
 #include "db/hq_transaction.h"
 #include "menu/usage/fm_set_mat_list_rules.h"
 

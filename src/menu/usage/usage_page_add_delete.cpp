@@ -11,7 +11,7 @@
 #include "common/quote.h"
 #include "db/adodb.h"
 #include "db/record_writers.h"
-#include "menu/category/category_page_sql.h"
+#include "db/hq_sql.h"
 #include "menu/menu_queries.h"
 #include "menu/usage/usage_page.h"
 

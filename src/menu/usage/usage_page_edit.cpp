@@ -7,7 +7,7 @@
 #include "common/flexgrid.h"
 #include "common/quote.h"
 #include "common/status_line.h"
-#include "menu/category/category_page_sql.h"
+#include "db/hq_sql.h"
 #include "menu/usage/usage_page.h"
 
 namespace {

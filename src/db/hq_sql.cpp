@@ -1,4 +1,4 @@
-#include "menu/category/category_page_sql.h"
+#include "db/hq_sql.h"
 
 #include <cmath>
 #include <limits>

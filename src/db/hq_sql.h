@@ -1,5 +1,5 @@
 #pragma once
-// How the category and flavour-note pages read numbers typed into a grid and put values into
+// How the pages read numbers typed into a grid and put values into
 // their SQL on the head-office connection: numbers as their numeric value, texts through
 // QuoteStr, the current time as NowSQL.
 #include <QString>
