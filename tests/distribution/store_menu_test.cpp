@@ -227,6 +227,17 @@ TEST_P(StoreMenuTest, ChangingTheDateComputesTheMenuAfresh) {
   EXPECT_EQ(w.elaMsg->text(), "請輸入生效日期");
 }
 
+TEST_P(StoreMenuTest, AFailedReadingIsLoggedAndLeavesTheGridsEmpty) {
+  fmStoreMenu w("A01", kUseDate);
+  ASSERT_TRUE(w.Recompute());
+  ASSERT_GT(w.fgItem->rows(), w.fgItem->fixedRows());
+  chain->db->exec("DROP TABLE MatSS");
+  EXPECT_FALSE(w.Recompute());
+  for (const FlexGrid* fg : {w.fgType, w.fgItem, w.fgSideItem, w.fgNote, w.fgMat, w.fgUsage})
+    EXPECT_EQ(fg->rows(), fg->fixedRows()) << fg->objectName().toStdString();
+  EXPECT_TRUE(chain->dir->readErr().contains("fmStoreMenu_Recompute"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, StoreMenuTest, BothBackends, BackendParamName);
 
 }  // namespace
