@@ -150,6 +150,9 @@ void fmZRX0103::BuildTabs() {
   connect(sharedExportPage, &SharedExportPage::showTab, tabPage, &TabControl::setCurrentIndex);
   notePage->fg0 = categoryPage->fg0;
   storeCheckPage->fgStore = ssExportPage->fgStore;
+  // A store column of the check opens that store's menu as its SS file gives it.
+  connect(storeCheckPage, &StoreCheckPage::storeMenuRequested, ssExportPage,
+          &SSExportPage::OpenStoreMenu);
 }
 
 void fmZRX0103::Form_Load() {

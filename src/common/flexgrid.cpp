@@ -380,6 +380,21 @@ void FlexGrid::setRowBackColor(int r, long bgr) {
   model_->rowChanged(r);
 }
 
+void FlexGrid::setCellToolTip(int r, int c, const QString& text) {
+  if (!model_->validCell(r, c)) return;
+  auto& tips = model_->row(r).toolTips;
+  if (text.isEmpty())
+    tips.remove(c);
+  else
+    tips.insert(c, text);
+  model_->rowChanged(r);
+}
+
+QString FlexGrid::cellToolTip(int r, int c) const {
+  if (!model_->validCell(r, c)) return {};
+  return model_->row(r).toolTips.value(c);
+}
+
 // ---- Saving ----
 
 bool FlexGrid::saveCSV(const QString& path, QString* error, CsvEncoding encoding) const {

@@ -130,6 +130,9 @@ class FlexGrid : public QTableView {
   void setCellForeColor(int r, int c, long bgr);
   long cellForeColor(int r, int c) const;
   void setRowBackColor(int r, long bgr);  // every column of the row
+  // A tool tip shown over one cell; an empty text removes it.
+  void setCellToolTip(int r, int c, const QString& text);
+  QString cellToolTip(int r, int c) const;
   static QColor colorFromBGR(long bgr);
   static long bgrFromColor(const QColor& c);
 

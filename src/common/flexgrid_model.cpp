@@ -85,6 +85,8 @@ void FlexGridModel::setCols(int n) {
     if (n < old) {
       for (auto it = r.colours.begin(); it != r.colours.end();)
         it = it.key() >= n ? r.colours.erase(it) : std::next(it);
+      for (auto it = r.toolTips.begin(); it != r.toolTips.end();)
+        it = it.key() >= n ? r.toolTips.erase(it) : std::next(it);
     }
   }
   fixedCols_ = std::min(fixedCols_, n);
@@ -262,6 +264,11 @@ QVariant FlexGridModel::data(const QModelIndex& index, int role) const {
       const auto it = row.colours.constFind(c);
       if (it != row.colours.constEnd() && it->second != -1)
         return QBrush(FlexGrid::colorFromBGR(it->second));
+      return {};
+    }
+    case Qt::ToolTipRole: {
+      const auto it = row.toolTips.constFind(c);
+      if (it != row.toolTips.constEnd()) return *it;
       return {};
     }
     case SelectedRole:

@@ -13,6 +13,7 @@ struct FlexGridRow {
   std::vector<QString> cells;
   QVariant tag;
   QHash<int, std::pair<long, long>> colours;  // column -> (back, fore) as &H00BBGGRR, -1 default
+  QHash<int, QString> toolTips;               // column -> tool tip of the cell
   int level = 0;           // outline level
   bool node = false;       // outline node (can be collapsed)
   bool collapsed = false;  // node rows only

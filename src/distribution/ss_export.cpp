@@ -13,6 +13,7 @@
 #include "distribution/export_checks.h"
 #include "distribution/ss_file_sections.h"
 #include "distribution/ss_menu_source.h"
+#include "distribution/ss_store_menu.h"
 #include "distribution/tablecsv.h"
 #include "menu/clear_misc_menu.h"
 #include "menu/item/item_profiles.h"
@@ -30,12 +31,8 @@ void ReportStoreError() {
     LogError(kErrorName);
 }
 
-bool WithAvailQty(const SSExportOptions& options) {
-  return options.exportAvailQty || IsProductionProfile(App().CustApp);
-}
-
 bool ReadSource(const SSExportOptions& options, SSMenuSource& source) {
-  return ReadSSMenuSource(WithAvailQty(options), !options.noMenuNote, options.exportMat, source);
+  return ReadSSMenuSource(SSWithAvailQty(options), !options.noMenuNote, options.exportMat, source);
 }
 
 void LetScreenRepaint() {
@@ -110,7 +107,7 @@ struct SSRunMenu {
 
 bool ReadRunMenu(const SSExportOptions& options, SSRunMenu& menu) {
   if (!ReadSource(options, menu.source)) return false;
-  menu.lines = ComposeSSLines(menu.source, WithAvailQty(options));
+  menu.lines = ComposeSSLines(menu.source, SSWithAvailQty(options));
   return true;
 }
 
@@ -132,32 +129,22 @@ bool WriteSSFile(const SSRunMenu& run, const QString& folder, const QDate& useDa
 
   if (source.categories.empty()) return false;
 
-  std::vector<MenuSSRow> menuRows;
-  if (!ReadStoreMenuSS(storeID, menuRows)) {
+  SSStoreMenu store;
+  if (!SelectSSStoreMenu(source, storeID, store)) {
     ReportStoreError();
     return false;
   }
-  const StoreMenuSelection menu =
-      SelectStoreMenu(source.categories, source.items, source.notes, menuRows);
+  for (const QString& line : store.menu.sideItemLog) WriteLog(line);
+  const bool withMaterials = options.exportMat && !source.materials.empty();
+  if (withMaterials && !SelectSSStoreMaterials(source, storeID, store)) {
+    ReportStoreError();
+    return false;
+  }
 
   SSFileBuilder file;
   // A store's file is about as long as the head office's (plus the section and column lines).
   file.reserve(run.lines.lineCount + 64, run.lines.byteCount + 64 * 1024);
-  AppendMenuTypeSection(run.lines, menu, file);
-  AppendMenuItemSection(run.lines, menu, file);
-  for (const QString& line : menu.sideItemLog) WriteLog(line);
-  if (!options.noMenuNote) AppendMenuNoteSection(run.lines, menu, file);
-
-  if (options.exportMat && !source.materials.empty()) {
-    StoreMaterialOverrides materialRows;
-    if (!ReadStoreMaterialSS(storeID, materialRows)) {
-      ReportStoreError();
-      return false;
-    }
-    AppendMatListSection(run.lines, SelectStoreMaterials(source.materials, materialRows), file);
-    if (!source.usage.empty())
-      AppendMatUsageSection(run.lines, SelectStoreUsage(source.usage, materialRows), file);
-  }
+  AppendStoreMenuSections(run.lines, store, !options.noMenuNote, file);
 
   if (storeDatabase) {
     QStringList storeLines;
@@ -201,6 +188,18 @@ void StopRun(const QStringList& stores, int next, SSExportResult& result,
 }
 
 }  // namespace
+
+bool SSWithAvailQty(const SSExportOptions& options) {
+  return options.exportAvailQty || IsProductionProfile(App().CustApp);
+}
+
+bool ReadSSStoreMenu(const QString& storeID, const SSExportOptions& options, SSMenuSource& source,
+                     SSStoreMenu& menu) {
+  menu = SSStoreMenu();
+  if (!ReadSource(options, source)) return false;
+  if (!SelectSSStoreMenu(source, storeID, menu)) return false;
+  return !options.exportMat || SelectSSStoreMaterials(source, storeID, menu);
+}
 
 const QString SSExportStoppedStatus = QStringLiteral("轉檔作業中斷: 總部資料庫連線中斷");
 

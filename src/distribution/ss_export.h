@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <functional>
 
+struct SSMenuSource;
+struct SSStoreMenu;
+
 // Which optional parts of the SS file are exported.
 struct SSExportOptions {
   bool exportCode = false;        // "轉出代碼": TABLECSV_XXCODE from the store database
@@ -22,6 +25,16 @@ struct SSExportOptions {
     return exportCode || exportShift || exportReportTime || exportTable;
   }
 };
+
+// True when the SS files carry available quantities: the option ticked or CustApp "CXA".
+bool SSWithAvailQty(const SSExportOptions& options);
+
+// One store's menu as its SS file written with options would give it: the head-office menu
+// read as the export reads it (without the export's removal of orphan items and notes, which
+// writes to the database) and the store's override rows selected by the export's own code.
+// Materials are selected when options.exportMat is set. False after a query error (in Err()).
+bool ReadSSStoreMenu(const QString& storeID, const SSExportOptions& options, SSMenuSource& source,
+                     SSStoreMenu& menu);
 
 // The file name of a store's SS file: "SS" + YYYYMMDD + "_" + store ID + ".txt".
 QString SSFileName(const QDate& useDate, const QString& storeID);

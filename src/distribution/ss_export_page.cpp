@@ -35,6 +35,7 @@ SSExportPage::SSExportPage(StatusLine* msgLine, QWidget* parent) : QWidget(paren
   cmdDeleteMenuSS = PageButton(this, QStringLiteral("cmdDeleteMenuSS"), QStringLiteral("清除分店特殊設定"));
   cmdAddNewCode = PageButton(this, QStringLiteral("cmdAddNewCode"), QStringLiteral("新增各店代碼"));
   cmdDelS2 = PageButton(this, QStringLiteral("cmdDelS2"), QStringLiteral("移除未使用的S2項目"));
+  cmdStoreMenu = PageButton(this, QStringLiteral("cmdStoreMenu"), QStringLiteral("分店實際菜單"));
   cmdAddMenu = PageButton(this, QStringLiteral("cmdAddMenu"), QStringLiteral("合併MENU"));
 
   auto* date = new QHBoxLayout;
@@ -60,7 +61,7 @@ SSExportPage::SSExportPage(StatusLine* msgLine, QWidget* parent) : QWidget(paren
   auto* storeBox = PageFrame(this, QStringLiteral("fraStoreSS"), QStringLiteral("分店特殊設定"));
   auto* storeLayout = new QGridLayout(storeBox);
   QPushButton* const maintenance[] = {cmdCopyMenuSS, cmdUpdateMenuSS, cmdDeleteMenuSS,
-                                      cmdAddNewCode, cmdDelS2};
+                                      cmdAddNewCode, cmdDelS2, cmdStoreMenu};
   for (int i = 0; i < int(std::size(maintenance)); ++i)
     storeLayout->addWidget(maintenance[i], i / 3, i % 3);
 

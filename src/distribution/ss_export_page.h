@@ -35,6 +35,11 @@ class SSExportPage : public QWidget {
   void cmdDeleteMenuSS_Click();
   void cmdAddNewCode_Click();
   void cmdDelS2_Click();
+  void cmdStoreMenu_Click();
+
+  // Opens the window of a store's menu as its SS file gives it, for the date of txtUseDate
+  // (tomorrow when the box holds no date).
+  void OpenStoreMenu(const QString& storeID);
 
   StatusLine* elaMsg;
   FlexGrid* fgStore;
@@ -54,6 +59,7 @@ class SSExportPage : public QWidget {
   QPushButton* cmdDeleteMenuSS;
   QPushButton* cmdAddNewCode;
   QPushButton* cmdDelS2;
+  QPushButton* cmdStoreMenu;
   QPushButton* cmdAddMenu;
 
  protected:

@@ -13,6 +13,7 @@
 #include "common/prompts.h"
 #include "common/status_line.h"
 #include "dialogs/pickers.h"
+#include "distribution/fm_store_menu.h"
 #include "distribution/ss_export_page.h"
 #include "store/store_maintenance.h"
 
@@ -47,6 +48,7 @@ void SSExportPage::ConnectStoreEvents() {
   EnableButton(cmdDeleteMenuSS, this, &SSExportPage::cmdDeleteMenuSS_Click);
   EnableButton(cmdAddNewCode, this, &SSExportPage::cmdAddNewCode_Click);
   EnableButton(cmdDelS2, this, &SSExportPage::cmdDelS2_Click);
+  EnableButton(cmdStoreMenu, this, &SSExportPage::cmdStoreMenu_Click);
 }
 
 QString SSExportPage::CurrentStore() const {
@@ -145,4 +147,17 @@ void SSExportPage::cmdDelS2_Click() {
     return;
   }
   if (anySide) SureMsg(QStringLiteral("清理完成"), QStringLiteral("N"));
+}
+
+void SSExportPage::cmdStoreMenu_Click() {
+  const QString store = CurrentStore();
+  if (store.isEmpty()) {
+    DispElaMsg(elaMsg, kNoStores);
+    return;
+  }
+  OpenStoreMenu(store);
+}
+
+void SSExportPage::OpenStoreMenu(const QString& storeID) {
+  ShowStoreMenu(window(), storeID, StoreMenuDefaultDate(txtUseDate->text()));
 }

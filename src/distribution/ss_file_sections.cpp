@@ -2,6 +2,8 @@
 
 #include "distribution/tablecsv.h"
 
+#include <iterator>
+
 namespace {
 
 QString Join(const QStringList& values) { return values.join(QLatin1Char(',')); }
@@ -29,13 +31,13 @@ void AppendRows(const std::vector<StoreRow<Row>>& rows, const std::vector<SSLine
 
 }  // namespace
 
-QString MenuTypeLine(const HQCategory& c) {
-  return Join({CsvNumber(c.TypeNo), CsvText(c.TypeName), CsvText(c.Price1Cap),
-               CsvText(c.Price2Cap), CsvText(c.Price3Cap), CsvNumber(c.Discount),
-               CsvText(c.Remark)});
+QStringList MenuTypeValues(const HQCategory& c) {
+  return {CsvNumber(c.TypeNo), CsvText(c.TypeName), CsvText(c.Price1Cap),
+          CsvText(c.Price2Cap), CsvText(c.Price3Cap), CsvNumber(c.Discount),
+          CsvText(c.Remark)};
 }
 
-QString MenuItemLine(const HQItem& it, bool withAvailQty) {
+QStringList MenuItemValues(const HQItem& it, bool withAvailQty) {
   QStringList values{CsvNumber(it.TypeNo),  CsvNumber(it.ItemNo),  CsvText(it.ItemName),
                      CsvText(it.ItemCode),  CsvText(it.ItemType),  CsvNumber(it.Price1),
                      CsvNumber(it.Price2),  CsvNumber(it.Price3),  CsvText(it.KPtype),
@@ -45,18 +47,36 @@ QString MenuItemLine(const HQItem& it, bool withAvailQty) {
     const QString qty = it.AvailQty.trimmed();
     values << CsvText(qty.isEmpty() ? QStringLiteral("0") : qty);
   }
-  return Join(values);
+  return values;
 }
 
-QString MatListLine(const HQMaterial& m) {
-  return Join({CsvText(m.MatNo), CsvText(m.MatType), CsvText(m.MatName), CsvText(m.MatUnit),
-               CsvNumber(m.MatPrice), CsvText(m.Remark)});
+QStringList MenuNoteValues(const HQNote& n, const std::vector<FieldKind>& kinds) {
+  const QString fields[] = {n.TypeNo, n.ListNo, n.ItemNote, n.Remark};
+  QStringList values;
+  for (std::size_t i = 0; i < std::size(fields); ++i)
+    values << CsvValue(QVariant(fields[i]), i < kinds.size() ? kinds[i] : FieldKind::Text);
+  return values;
 }
 
-QString MatUsageLine(const HQUsage& u) {
-  return Join({CsvText(u.MatName), CsvText(u.ItemName), CsvNumber(u.UQty1), CsvNumber(u.UQty2),
-               CsvNumber(u.UQty3), CsvText(u.Remark)});
+QStringList MatListValues(const HQMaterial& m) {
+  return {CsvText(m.MatNo), CsvText(m.MatType), CsvText(m.MatName), CsvText(m.MatUnit),
+          CsvNumber(m.MatPrice), CsvText(m.Remark)};
 }
+
+QStringList MatUsageValues(const HQUsage& u) {
+  return {CsvText(u.MatName), CsvText(u.ItemName), CsvNumber(u.UQty1), CsvNumber(u.UQty2),
+          CsvNumber(u.UQty3), CsvText(u.Remark)};
+}
+
+QString MenuTypeLine(const HQCategory& c) { return Join(MenuTypeValues(c)); }
+
+QString MenuItemLine(const HQItem& it, bool withAvailQty) {
+  return Join(MenuItemValues(it, withAvailQty));
+}
+
+QString MatListLine(const HQMaterial& m) { return Join(MatListValues(m)); }
+
+QString MatUsageLine(const HQUsage& u) { return Join(MatUsageValues(u)); }
 
 SSComposedLines ComposeSSLines(const SSMenuSource& source, bool withAvailQty) {
   SSComposedLines lines;
@@ -69,14 +89,10 @@ SSComposedLines ComposeSSLines(const SSMenuSource& source, bool withAvailQty) {
   lines.usage = ComposeAll(source.usage, MatUsageLine);
   if (!source.notes.empty()) {
     // The notes are written by the kinds of the columns the database reported.
-    RecordSet rs;
-    rs.setColumns(source.noteColumns, source.noteKinds);
-    for (const HQNote& n : source.notes) rs.addRow({n.TypeNo, n.ListNo, n.ItemNote, n.Remark});
-    rs.setOpen(true);
-    const bool skipFirst = CsvSkipsFirstColumn(rs);
-    lines.noteColumnLine = CsvColumnLine(rs);
-    for (; !rs.eof(); rs.moveNext())
-      lines.notes.push_back(ComposedLine(CsvValueLine(rs, skipFirst)));
+    lines.noteColumnLine = source.noteColumns.join(QLatin1Char(','));
+    lines.notes = ComposeAll(source.notes, [&source](const HQNote& note) {
+      return Join(MenuNoteValues(note, source.noteKinds));
+    });
   }
   for (const auto* list :
        {&lines.categories, &lines.items, &lines.notes, &lines.materials, &lines.usage}) {
@@ -125,4 +141,14 @@ void AppendMatUsageSection(const SSComposedLines& lines,
   out.add(QStringLiteral("TABLECSV_MATUSAGE"));
   out.add(QStringLiteral("MatName,ItemName,UQty1,UQty2,UQty3,Remark"));
   AppendRows(usage, lines.usage, MatUsageLine, out);
+}
+
+void AppendStoreMenuSections(const SSComposedLines& lines, const SSStoreMenu& store,
+                             bool withNotes, SSFileBuilder& out) {
+  AppendMenuTypeSection(lines, store.menu, out);
+  AppendMenuItemSection(lines, store.menu, out);
+  if (withNotes) AppendMenuNoteSection(lines, store.menu, out);
+  if (!store.withMaterials || lines.materials.empty()) return;
+  AppendMatListSection(lines, store.materials, out);
+  if (!lines.usage.empty()) AppendMatUsageSection(lines, store.usage, out);
 }

@@ -9,13 +9,22 @@
 
 #include "distribution/ss_file_builder.h"
 #include "distribution/ss_menu_source.h"
+#include "distribution/ss_store_menu.h"
 #include "store/material_override_rules.h"
 #include "store/override_rules.h"
 
-// The value line of one row of each section.
-QString MenuTypeLine(const HQCategory& category);
+// The values of one row of each section, each an SQL literal as the file has it.
+QStringList MenuTypeValues(const HQCategory& category);
 // With withAvailQty the available quantity is the last value; an empty one is written '0'
 // (the stores' AvailQty column is numeric).
+QStringList MenuItemValues(const HQItem& item, bool withAvailQty);
+// A flavour note by the kinds of the note columns the database reported.
+QStringList MenuNoteValues(const HQNote& note, const std::vector<FieldKind>& kinds);
+QStringList MatListValues(const HQMaterial& material);
+QStringList MatUsageValues(const HQUsage& usage);
+
+// The value line of one row of each section: its values joined by ",".
+QString MenuTypeLine(const HQCategory& category);
 QString MenuItemLine(const HQItem& item, bool withAvailQty);
 QString MatListLine(const HQMaterial& material);
 QString MatUsageLine(const HQUsage& usage);
@@ -51,3 +60,9 @@ void AppendMatListSection(const SSComposedLines& lines,
 // "TABLECSV_MATUSAGE", its column line and one line per usage row.
 void AppendMatUsageSection(const SSComposedLines& lines,
                            const std::vector<StoreRow<HQUsage>>& usage, SSFileBuilder& out);
+
+// The composed sections of a store's file in file order: MENUTYPE, MENUITEM, MENUNOTE (when
+// withNotes and the store has notes), and when the store's materials were selected and the
+// head office has materials, MATLIST and (when there are usage rows) MATUSAGE.
+void AppendStoreMenuSections(const SSComposedLines& lines, const SSStoreMenu& store,
+                             bool withNotes, SSFileBuilder& out);

@@ -75,6 +75,14 @@ QString CsvDateTime(const QVariant& value) {
   return CsvText(text);
 }
 
+QString CsvLiteralText(const QString& literal) {
+  if (literal == QLatin1String("NULL")) return QString();
+  if (literal.size() >= 2 && literal.startsWith(QLatin1Char('\'')) &&
+      literal.endsWith(QLatin1Char('\'')))
+    return literal.mid(1, literal.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+  return literal;
+}
+
 QString CsvValue(const QVariant& value, FieldKind kind) {
   const bool null = value.isNull() || !value.isValid();
   switch (kind) {

@@ -18,6 +18,10 @@ QString CsvNumber(const QString& text);
 // A date-time value: NULL (or an empty text) is the bare word NULL, otherwise
 // 'yyyy/MM/dd HH:mm:ss'.
 QString CsvDateTime(const QVariant& value);
+// The value a literal written by the functions above stands for: a quoted text without its
+// apostrophes and with doubled apostrophes made single ('Joe''s' -> Joe's), NULL as "", any
+// other literal (a number) as it stands.
+QString CsvLiteralText(const QString& literal);
 // One field encoded by the kind of its column: Text by CsvText, Number by CsvNumber (NULL
 // gives 0), DateTime by CsvDateTime, any other kind as its plain text (empty when NULL).
 QString CsvValue(const QVariant& value, FieldKind kind);

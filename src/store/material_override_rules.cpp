@@ -42,38 +42,55 @@ const MatSSOverride* StoreMaterialOverrides::UsageRow(const QString& matName,
   return it == usage_.constEnd() ? nullptr : &it.value();
 }
 
+ColumnMask ApplyMatListRow(HQMaterial& material, const MatListSSOverride& row) {
+  material.MatPrice = NumberOrZero(row.MatPrice);
+  material.Remark = row.Remark;
+  return ColumnBit(HQMaterial::kMatPrice) | ColumnBit(HQMaterial::kRemark);
+}
+
+ColumnMask ApplyMatSSRow(HQUsage& usage, const MatSSOverride& row) {
+  usage.MatName = row.SubMatName;
+  usage.UQty1 = NumberOrZero(row.UQty1);
+  usage.UQty2 = NumberOrZero(row.UQty2);
+  usage.UQty3 = NumberOrZero(row.UQty3);
+  usage.Remark = row.Remark;
+  return ColumnBit(HQUsage::kMatName) | ColumnBit(HQUsage::kUQty1) | ColumnBit(HQUsage::kUQty2) |
+         ColumnBit(HQUsage::kUQty3) | ColumnBit(HQUsage::kRemark);
+}
+
 bool ApplyMaterialOverride(HQMaterial& material, const StoreMaterialOverrides& overrides) {
   const MatListSSOverride* row = overrides.ListRow(material.MatName);
   if (!row) return true;
   if (!row->NoSend.trimmed().isEmpty()) return false;
-  material.MatPrice = NumberOrZero(row->MatPrice);
-  material.Remark = row->Remark;
+  ApplyMatListRow(material, *row);
   return true;
 }
 
 bool ApplyUsageOverride(HQUsage& usage, const StoreMaterialOverrides& overrides) {
   const MatSSOverride* row = overrides.UsageRow(usage.MatName, usage.ItemName);
   if (!row) return false;
-  usage.MatName = row->SubMatName;
-  usage.UQty1 = NumberOrZero(row->UQty1);
-  usage.UQty2 = NumberOrZero(row->UQty2);
-  usage.UQty3 = NumberOrZero(row->UQty3);
-  usage.Remark = row->Remark;
+  ApplyMatSSRow(usage, *row);
   return true;
 }
 
 std::vector<StoreRow<HQMaterial>> SelectStoreMaterials(const std::vector<HQMaterial>& materials,
-                                                       const StoreMaterialOverrides& overrides) {
+                                                       const StoreMaterialOverrides& overrides,
+                                                       std::vector<LeftOutRow>* leftOut) {
   std::vector<StoreRow<HQMaterial>> sent;
   sent.reserve(materials.size());
   for (std::size_t i = 0; i < materials.size(); ++i) {
     const MatListSSOverride* row = overrides.ListRow(materials[i].MatName);
     if (!row) {
-      sent.push_back({i, nullptr});
+      sent.push_back({i, nullptr, {}, 0});
       continue;
     }
-    auto changed = std::make_unique<HQMaterial>(materials[i]);
-    if (ApplyMaterialOverride(*changed, overrides)) sent.push_back({i, std::move(changed)});
+    if (!row->NoSend.trimmed().isEmpty()) {
+      if (leftOut) leftOut->push_back({i, LeftOutReason::MaterialNoSend, row->RNo});
+      continue;
+    }
+    StoreRow<HQMaterial> kept{i, std::make_unique<HQMaterial>(materials[i]), row->RNo, 0};
+    kept.overridden = ApplyMatListRow(*kept.changed, *row);
+    sent.push_back(std::move(kept));
   }
   return sent;
 }
@@ -83,10 +100,11 @@ std::vector<StoreRow<HQUsage>> SelectStoreUsage(const std::vector<HQUsage>& usag
   std::vector<StoreRow<HQUsage>> result;
   result.reserve(usage.size());
   for (std::size_t i = 0; i < usage.size(); ++i) {
-    StoreRow<HQUsage> row{i, nullptr};
-    if (overrides.UsageRow(usage[i].MatName, usage[i].ItemName)) {
+    StoreRow<HQUsage> row{i, nullptr, {}, 0};
+    if (const MatSSOverride* sub = overrides.UsageRow(usage[i].MatName, usage[i].ItemName)) {
       row.changed = std::make_unique<HQUsage>(usage[i]);
-      ApplyUsageOverride(*row.changed, overrides);
+      row.overridden = ApplyMatSSRow(*row.changed, *sub);
+      row.overrideRNo = sub->RNo;
     }
     result.push_back(std::move(row));
   }

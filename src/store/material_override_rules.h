@@ -18,11 +18,13 @@
 
 // A head-office material as the store menu export reads it (MATLIST).
 struct HQMaterial {
+  enum Col { kMatNo, kMatType, kMatName, kMatUnit, kMatPrice, kRemark, kCols };
   QString MatNo, MatType, MatName, MatUnit, MatPrice, Remark;
 };
 
 // A head-office usage row as the store menu export reads it (MATUSAGE).
 struct HQUsage {
+  enum Col { kMatName, kItemName, kUQty1, kUQty2, kUQty3, kRemark, kCols };
   QString MatName, ItemName, UQty1, UQty2, UQty3, Remark;
 };
 
@@ -56,6 +58,13 @@ class StoreMaterialOverrides {
   QSet<QString> usageItemNames_;  // the trimmed item names of usage_: most rows have none
 };
 
+// Replaces the columns a MatListSS row carries (MatPrice, empty or non-numeric giving 0, and
+// Remark) and returns them. NoSend is not looked at.
+ColumnMask ApplyMatListRow(HQMaterial& material, const MatListSSOverride& row);
+// Replaces the columns a MatSS row carries (MatName by SubMatName, UQty1 to UQty3 with empty or
+// non-numeric giving 0, Remark) and returns them.
+ColumnMask ApplyMatSSRow(HQUsage& usage, const MatSSOverride& row);
+
 // Applies the store's MatListSS row to material. False when the store is not sent the
 // material (NoSend not empty; material unchanged); otherwise the row's MatPrice (empty or
 // non-numeric gives 0) and Remark replace the material's. Without a row nothing changes.
@@ -67,9 +76,11 @@ bool ApplyMaterialOverride(HQMaterial& material, const StoreMaterialOverrides& o
 bool ApplyUsageOverride(HQUsage& usage, const StoreMaterialOverrides& overrides);
 
 // The store's material list as positions in materials: the materials sent to it, in order,
-// with the ones its overrides change. ApplyStoreMaterials is built on it.
+// with the ones its overrides change. The materials not sent go to *leftOut when given.
+// ApplyStoreMaterials is built on it.
 std::vector<StoreRow<HQMaterial>> SelectStoreMaterials(const std::vector<HQMaterial>& materials,
-                                                       const StoreMaterialOverrides& overrides);
+                                                       const StoreMaterialOverrides& overrides,
+                                                       std::vector<LeftOutRow>* leftOut = nullptr);
 
 // The store's usage rows as positions in usage: every row, in order, with the ones a
 // substitute changes. ApplyStoreUsage is built on it.

@@ -52,15 +52,20 @@ const MenuSSRow* StoreMenuOverrides::ItemRow(const QString& typeNo, const QStrin
   return it == items_.constEnd() ? nullptr : &it.value();
 }
 
+ColumnMask ApplyCategoryRow(HQCategory& category, const MenuSSRow& row) {
+  category.Remark = row.Remark;
+  return ColumnBit(HQCategory::kRemark);
+}
+
 bool ApplyCategoryOverride(HQCategory& category, const StoreMenuOverrides& overrides) {
   const MenuSSRow* row = overrides.CategoryRow(category.TypeNo);
   if (!row) return true;
   if (IsNoSale(*row)) return false;
-  category.Remark = row->Remark;
+  ApplyCategoryRow(category, *row);
   return true;
 }
 
-void ApplyItemRow(HQItem& item, const MenuSSRow& row) {
+ColumnMask ApplyItemRow(HQItem& item, const MenuSSRow& row) {
   item.Price1 = NumberOrZero(row.Price1);
   item.Price2 = NumberOrZero(row.Price2);
   item.Price3 = NumberOrZero(row.Price3);
@@ -69,8 +74,19 @@ void ApplyItemRow(HQItem& item, const MenuSSRow& row) {
   item.CtrlFlag = row.CtrlFlag;
   item.ImgFile = row.ImgFile;
   item.Remark = row.Remark;
-  if (Val(row.ItemNo) > 0) item.ItemNo = NumText(Val(row.ItemNo));
-  if (!row.Opt1.trimmed().isEmpty()) item.ItemCode = row.Opt1;
+  ColumnMask set = ColumnBit(HQItem::kPrice1) | ColumnBit(HQItem::kPrice2) |
+                   ColumnBit(HQItem::kPrice3) | ColumnBit(HQItem::kKPtype) |
+                   ColumnBit(HQItem::kAvailTime) | ColumnBit(HQItem::kCtrlFlag) |
+                   ColumnBit(HQItem::kImgFile) | ColumnBit(HQItem::kRemark);
+  if (Val(row.ItemNo) > 0) {
+    item.ItemNo = NumText(Val(row.ItemNo));
+    set |= ColumnBit(HQItem::kItemNo);
+  }
+  if (!row.Opt1.trimmed().isEmpty()) {
+    item.ItemCode = row.Opt1;
+    set |= ColumnBit(HQItem::kItemCode);
+  }
+  return set;
 }
 
 bool ApplyItemOverride(HQItem& item, const StoreMenuOverrides& overrides) {
@@ -90,26 +106,28 @@ StoreMenuSelection SelectStoreMenu(const std::vector<HQCategory>& categories,
   menu.categories.reserve(categories.size());
   menu.items.reserve(items.size());
   menu.notes.reserve(notes.size());
-  QSet<QString> excluded;
+  QHash<QString, QString> excluded;  // category key -> RNo of the row that stops its sale
   for (std::size_t i = 0; i < categories.size(); ++i) {
     const HQCategory& category = categories[i];
     const MenuSSRow* row = overrides.CategoryRow(category.TypeNo);
     if (row && IsNoSale(*row)) {
       menu.excludedTypeNos << category.TypeNo.trimmed();
-      excluded.insert(TypeKey(category.TypeNo));
+      excluded.insert(TypeKey(category.TypeNo), row->RNo);
+      menu.leftOutCategories.push_back({i, LeftOutReason::CategoryNoSale, row->RNo});
       continue;
     }
-    StoreRow<HQCategory> kept{i, nullptr};
+    StoreRow<HQCategory> kept{i, nullptr, {}, 0};
     if (row) {
       kept.changed = std::make_unique<HQCategory>(category);
-      ApplyCategoryOverride(*kept.changed, overrides);
+      kept.overridden = ApplyCategoryRow(*kept.changed, *row);
+      kept.overrideRNo = row->RNo;
     }
     menu.categories.push_back(std::move(kept));
   }
 
   // Items come in TypeNo order: the facts of a category number are worked out once per run of
   // equal TypeNo texts.
-  QString typeNo, typeKey;
+  QString typeNo, typeKey, typeExcludedBy;
   bool side = false, setCategory = false, typeExcluded = false;
   QSet<QString> setItems;
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -117,11 +135,16 @@ StoreMenuSelection SelectStoreMenu(const std::vector<HQCategory>& categories,
     if (i == 0 || item.TypeNo != typeNo) {
       typeNo = item.TypeNo;
       typeKey = TypeKey(typeNo);
-      typeExcluded = excluded.contains(typeKey);
+      const auto stop = excluded.constFind(typeKey);
+      typeExcluded = stop != excluded.constEnd();
+      typeExcludedBy = typeExcluded ? stop.value() : QString();
       side = IsSideItemTypeNo(typeNo);
       setCategory = Val(typeNo) < MenuVocab::kSideItemTypeAbove;
     }
-    if (typeExcluded) continue;
+    if (typeExcluded) {
+      menu.leftOutItems.push_back({i, LeftOutReason::CategoryNoSale, typeExcludedBy});
+      continue;
+    }
     const auto skipLine = [&item] {
       return QStringLiteral("S1:") + item.Remark + QStringLiteral("=>") + item.TypeNo +
              QStringLiteral("/") + item.ItemName;
@@ -129,27 +152,37 @@ StoreMenuSelection SelectStoreMenu(const std::vector<HQCategory>& categories,
     // The set-item list holds names as written; the remark is compared exactly.
     if (side && !menu.setItemNames.isEmpty() && !setItems.contains(item.Remark)) {
       menu.sideItemLog << skipLine();
+      menu.leftOutItems.push_back({i, LeftOutReason::SetItemNotSold, QString()});
       continue;
     }
     const MenuSSRow* row = overrides.ItemRow(item);
     if (row && IsNoSale(*row)) {
       if (side) menu.sideItemLog << skipLine();
+      menu.leftOutItems.push_back({i, LeftOutReason::ItemNoSale, row->RNo});
       continue;
     }
     if (setCategory && MenuVocab::IsSetItemType(item.ItemType)) {
       menu.setItemNames << item.ItemName;
       setItems.insert(item.ItemName);
     }
-    StoreRow<HQItem> kept{i, nullptr};
+    StoreRow<HQItem> kept{i, nullptr, {}, 0};
     if (row) {
       kept.changed = std::make_unique<HQItem>(item);
-      ApplyItemRow(*kept.changed, *row);
+      kept.overridden = ApplyItemRow(*kept.changed, *row);
+      kept.overrideRNo = row->RNo;
     }
     menu.items.push_back(std::move(kept));
   }
 
   for (std::size_t i = 0; i < notes.size(); ++i) {
-    if (excluded.isEmpty() || !excluded.contains(TypeKey(notes[i].TypeNo))) menu.notes.push_back(i);
+    if (!excluded.isEmpty()) {
+      const auto stop = excluded.constFind(TypeKey(notes[i].TypeNo));
+      if (stop != excluded.constEnd()) {
+        menu.leftOutNotes.push_back({i, LeftOutReason::CategoryNoSale, stop.value()});
+        continue;
+      }
+    }
+    menu.notes.push_back(i);
   }
   return menu;
 }

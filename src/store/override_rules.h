@@ -23,14 +23,25 @@
 
 #include "db/record_writers.h"
 
+// The columns of a row that an override set: bit i stands for the row struct's i-th column
+// (the Col values of HQCategory, HQItem, HQMaterial, HQUsage), which is also the i-th value of
+// the row's line in a store's menu file.
+using ColumnMask = unsigned;
+constexpr ColumnMask ColumnBit(int col) { return ColumnMask(1) << col; }
+
 // A head-office category as the store menu export reads it (MENUTYPE).
 struct HQCategory {
+  enum Col { kTypeNo, kTypeName, kPrice1Cap, kPrice2Cap, kPrice3Cap, kDiscount, kRemark, kCols };
   QString TypeNo, TypeName, Price1Cap, Price2Cap, Price3Cap, Discount, Remark;
 };
 
 // A head-office item as the store menu export reads it (MENUITEM). AvailQty is empty when
 // available quantities are not exported.
 struct HQItem {
+  enum Col {
+    kTypeNo, kItemNo, kItemName, kItemCode, kItemType, kPrice1, kPrice2, kPrice3, kKPtype,
+    kOpenCode, kImgFile, kRemark, kAvailTime, kCtrlFlag, kAvailQty, kCols
+  };
   QString TypeNo, ItemNo, ItemName, ItemCode, ItemType, Price1, Price2, Price3, KPtype,
       OpenCode, ImgFile, Remark, AvailTime, CtrlFlag, AvailQty;
 };
@@ -69,6 +80,10 @@ class StoreMenuOverrides {
   QSet<QString> itemNames_;  // the trimmed item names of items_: most items have no row
 };
 
+// Replaces the columns a category override carries (Remark, also when empty) and returns them.
+// NoSale is not looked at.
+ColumnMask ApplyCategoryRow(HQCategory& category, const MenuSSRow& row);
+
 // Applies the store's category override to category. False when the store does not sell the
 // category (category left unchanged); otherwise the row's Remark (the colour text) replaces
 // the category's, also when it is empty. Without a row nothing changes.
@@ -77,8 +92,9 @@ bool ApplyCategoryOverride(HQCategory& category, const StoreMenuOverrides& overr
 // Replaces the columns an item override carries: Price1 to Price3 (empty or non-numeric gives
 // 0), KPtype, AvailTime, CtrlFlag, ImgFile and Remark as they stand; ItemNo only when the
 // row's ItemNo is greater than 0; ItemCode by Opt1 only when Opt1 is not empty. TypeNo,
-// ItemName, ItemType, OpenCode and AvailQty never change. NoSale is not looked at.
-void ApplyItemRow(HQItem& item, const MenuSSRow& row);
+// ItemName, ItemType, OpenCode and AvailQty never change. NoSale is not looked at. Returns the
+// columns the row set (whether or not their values differ from the head office's).
+ColumnMask ApplyItemRow(HQItem& item, const MenuSSRow& row);
 
 // Applies the store's item override to item. False when the store does not sell the item
 // (item left unchanged). Does not look at the category's override.
@@ -95,11 +111,30 @@ struct StoreMenu {
 };
 
 // A row of one store's file taken from a head-office row: where the head-office row stands in
-// its list and, when a store override changed it, the changed row (null when unchanged).
+// its list and, when a store override changed it, the changed row (null when unchanged), the
+// RNo of that override row and the columns it set.
 template <class Row>
 struct StoreRow {
   std::size_t index = 0;
   std::unique_ptr<Row> changed;
+  QString overrideRNo;
+  ColumnMask overridden = 0;
+};
+
+// Why a head-office row is not in a store's file.
+enum class LeftOutReason {
+  CategoryNoSale,   // the category is not sold (overrideRNo: the category's MenuSS row); also
+                    // given for the items and notes of that category
+  ItemNoSale,       // the item is not sold (overrideRNo: its MenuSS row)
+  SetItemNotSold,   // a side item whose set item (its Remark) is not on the store's menu
+  MaterialNoSend,   // the material is not sent (overrideRNo: its MatListSS row)
+};
+
+// A head-office row left out of a store's file: its position in its list and why.
+struct LeftOutRow {
+  std::size_t index = 0;
+  LeftOutReason reason = LeftOutReason::ItemNoSale;
+  QString overrideRNo;  // "" for SetItemNotSold
 };
 
 // One store's menu as positions in the head-office lists: the rows the store gets, in order,
@@ -109,6 +144,10 @@ struct StoreMenuSelection {
   std::vector<StoreRow<HQCategory>> categories;
   std::vector<StoreRow<HQItem>> items;
   std::vector<std::size_t> notes;
+  // The head-office rows the store does not get, in their lists' order, with the reason.
+  std::vector<LeftOutRow> leftOutCategories;
+  std::vector<LeftOutRow> leftOutItems;
+  std::vector<LeftOutRow> leftOutNotes;
   QStringList excludedTypeNos;
   QStringList setItemNames;
   QStringList sideItemLog;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QVBoxLayout>
 
 #include "common/app_settings.h"
@@ -66,6 +67,8 @@ void StoreCheckPage::ConnectEvents() {
   EnableButton(cmdSaveListCSV, this, &StoreCheckPage::cmdSaveListCSV_Click);
   connect(fgStoreItem, &FlexGrid::beforeEdit, this, &StoreCheckPage::fgStoreItem_BeforeEdit);
   connect(fgStoreItem, &FlexGrid::validateEdit, this, &StoreCheckPage::fgStoreItem_ValidateEdit);
+  connect(fgStoreItem->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+          &StoreCheckPage::fgStoreItem_HeaderDblClick);
 }
 
 void StoreCheckPage::SetupGrid() {
@@ -206,6 +209,12 @@ void StoreCheckPage::cmdSaveListCSV_Click() {
     return;
   }
   DispElaMsg(elaMsg, QStringLiteral("存入:") + path + QStringLiteral(" - EXCEL資料檔"));
+}
+
+void StoreCheckPage::fgStoreItem_HeaderDblClick(int col) {
+  if (col < kHQCols || col >= fgStoreItem->cols()) return;
+  const QString store = fgStoreItem->textMatrix(0, col).trimmed();
+  if (!store.isEmpty()) emit storeMenuRequested(store);
 }
 
 void StoreCheckPage::fgStoreItem_BeforeEdit(int row, int col, bool& cancel) {

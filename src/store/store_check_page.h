@@ -33,6 +33,8 @@ class StoreCheckPage : public QWidget {
   void cmdSaveListCSV_Click();
   void fgStoreItem_BeforeEdit(int row, int col, bool& cancel);
   void fgStoreItem_ValidateEdit(int row, int col, bool& cancel);
+  // A double-clicked store column header asks for that store's menu (storeMenuRequested).
+  void fgStoreItem_HeaderDblClick(int col);
 
   StatusLine* elaMsg;
   FlexGrid* fgStoreItem;
@@ -41,6 +43,10 @@ class StoreCheckPage : public QWidget {
   QPushButton* cmdSaveListCSV;
   // The store list of the tab "轉出分店SS檔" (fgStore), which 全部分店檢查 checks.
   FlexGrid* fgStore = nullptr;
+
+ signals:
+  // The store's menu as its SS file gives it is wanted (the main window opens it).
+  void storeMenuRequested(const QString& storeID);
 
  private:
   void ConnectEvents();

@@ -503,4 +503,81 @@ TEST(MaterialSelectionRules, KeptMaterialsAndSubstitutesAreMarkedChanged) {
             QStringList({"0", "1", "2"}));
 }
 
+// ------------------------------------------------ which override row set which column, and why rows are left out
+
+TEST(OverrideSources, ItemRowSetsItsColumnsAndNumberAndCodeOnlyWhenGiven) {
+  const ColumnMask always = ColumnBit(HQItem::kPrice1) | ColumnBit(HQItem::kPrice2) |
+                            ColumnBit(HQItem::kPrice3) | ColumnBit(HQItem::kKPtype) |
+                            ColumnBit(HQItem::kImgFile) | ColumnBit(HQItem::kRemark) |
+                            ColumnBit(HQItem::kAvailTime) | ColumnBit(HQItem::kCtrlFlag);
+  const struct {
+    QString itemNo, opt1;
+    ColumnMask expected;
+  } cases[] = {
+      {"0", "", always},
+      {"7", "", always | ColumnBit(HQItem::kItemNo)},
+      {"", " ", always},
+      {"0", "Y007", always | ColumnBit(HQItem::kItemCode)},
+      {"3", "Y003", always | ColumnBit(HQItem::kItemNo) | ColumnBit(HQItem::kItemCode)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE((c.itemNo + "/" + c.opt1).toStdString());
+    MenuSSRow row = ItemRow("1", "紅茶");
+    row.ItemNo = c.itemNo;
+    row.Opt1 = c.opt1;
+    HQItem item = Item("1", "1", "紅茶");
+    EXPECT_EQ(ApplyItemRow(item, row), c.expected);
+  }
+}
+
+TEST(OverrideSources, SelectionNamesTheRowOfEachChangeAndTheReasonOfEachRowLeftOut) {
+  const std::vector<HQCategory> categories = {Category("1"), Category("2"), Category("3")};
+  const std::vector<HQItem> items = {Item("1", "1", "A餐", "S1"), Item("1", "2", "B餐", "S1"),
+                                     Item("2", "1", "牛排"), Item("3", "1", "布丁"),
+                                     Item("20001", "1", "沙拉", "S2", "A餐"),
+                                     Item("20001", "2", "濃湯", "S2", "B餐")};
+  const std::vector<HQNote> notes = {Note("1", "1", "少冰"), Note("2", "1", "五分熟")};
+  MenuSSRow setB = ItemRow("1", "B餐", "11");
+  setB.NoSale = "V";
+  const std::vector<MenuSSRow> rows = {ItemRow("3", "布丁", "10"), setB,
+                                       CategoryRow("2", "V", "", "12"),
+                                       CategoryRow("3", "", "&HFF", "13")};
+  const StoreMenuSelection s = SelectStoreMenu(categories, items, notes, rows);
+
+  ASSERT_EQ(s.categories.size(), 2u);
+  EXPECT_EQ(s.categories[1].overrideRNo, "13");
+  EXPECT_EQ(s.categories[1].overridden, ColumnBit(HQCategory::kRemark));
+  EXPECT_EQ(s.categories[0].overridden, 0u);
+  ASSERT_EQ(s.items.size(), 3u);  // A餐, 布丁, 沙拉
+  EXPECT_EQ(s.items[1].overrideRNo, "10");
+  EXPECT_TRUE(s.items[1].overridden & ColumnBit(HQItem::kPrice1));
+  EXPECT_EQ(s.items[0].overrideRNo, "");
+
+  const auto text = [](const std::vector<LeftOutRow>& rows) {
+    QStringList out;
+    for (const LeftOutRow& r : rows)
+      out << QString::number(r.index) + ":" + QString::number(int(r.reason)) + ":" + r.overrideRNo;
+    return out;
+  };
+  const QString category = QString::number(int(LeftOutReason::CategoryNoSale));
+  const QString item = QString::number(int(LeftOutReason::ItemNoSale));
+  const QString setItem = QString::number(int(LeftOutReason::SetItemNotSold));
+  EXPECT_EQ(text(s.leftOutCategories), QStringList({"1:" + category + ":12"}));
+  EXPECT_EQ(text(s.leftOutItems),
+            QStringList({"1:" + item + ":11", "2:" + category + ":12", "5:" + setItem + ":"}));
+  EXPECT_EQ(text(s.leftOutNotes), QStringList({"1:" + category + ":12"}));
+
+  const StoreMaterialOverrides overrides(
+      {ListRow("豬肉", "V", "", ""), ListRow("雞肉", "", "99", "店")}, {});
+  std::vector<LeftOutRow> leftOut;
+  const auto sent = SelectStoreMaterials(
+      {{"M01", "1", "豬肉", "kg", "200", ""}, {"M02", "1", "雞肉", "kg", "150", ""}}, overrides,
+      &leftOut);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].overridden, ColumnBit(HQMaterial::kMatPrice) | ColumnBit(HQMaterial::kRemark));
+  ASSERT_EQ(leftOut.size(), 1u);
+  EXPECT_EQ(leftOut[0].index, 0u);
+  EXPECT_EQ(leftOut[0].reason, LeftOutReason::MaterialNoSend);
+}
+
 }  // namespace
