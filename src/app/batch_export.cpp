@@ -215,6 +215,7 @@ int RunBatchExport(const CommandLine& cl, const BatchConsole& io) {
     case BatchExport::SS: return RunSS(cl, io);
     case BatchExport::Shared: return RunShared(cl, io);
     case BatchExport::XX: return RunXX(cl, io);
+    case BatchExport::PP: return RunBatchPP(cl, io);
     case BatchExport::None: break;
   }
   io.err(QStringLiteral("no export chosen"));

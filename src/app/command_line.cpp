@@ -13,6 +13,7 @@ enum Use : unsigned {
   kSS = 1u << 1,
   kShared = 1u << 2,
   kXX = 1u << 3,
+  kPP = 1u << 4,
 };
 
 unsigned UseOf(BatchExport kind) {
@@ -20,6 +21,7 @@ unsigned UseOf(BatchExport kind) {
     case BatchExport::SS: return kSS;
     case BatchExport::Shared: return kShared;
     case BatchExport::XX: return kXX;
+    case BatchExport::PP: return kPP;
     case BatchExport::None: break;
   }
   return kWindow;
@@ -79,6 +81,8 @@ const std::vector<Option>& Options() {
        [](CommandLine& c, const QString&) { return SetExport(c, BatchExport::Shared); }},
       {"--export-xx", false, kWindow,
        [](CommandLine& c, const QString&) { return SetExport(c, BatchExport::XX); }},
+      {"--export-pp", false, kWindow,
+       [](CommandLine& c, const QString&) { return SetExport(c, BatchExport::PP); }},
       {"--stores", true, kSS | kXX, SetStores},
       {"--all-stores", false, kSS | kXX,
        [](CommandLine& c, const QString&) { return SetFlag(c.allStores); }},
@@ -94,7 +98,7 @@ const std::vector<Option>& Options() {
       {"--no-menu-note", false, kSS,
        [](CommandLine& c, const QString&) { return SetFlag(c.noMenuNote); }},
       {"--avail-qty", false, kSS, [](CommandLine& c, const QString&) { return SetFlag(c.availQty); }},
-      {"--folder", true, kShared, [](CommandLine& c, const QString& v) { return SetText(c.folder, v); }},
+      {"--folder", true, kShared | kPP, [](CommandLine& c, const QString& v) { return SetText(c.folder, v); }},
       {"--menu", false, kShared, [](CommandLine& c, const QString&) { return SetFlag(c.menu); }},
       {"--mat-list", false, kShared, [](CommandLine& c, const QString&) { return SetFlag(c.matList); }},
       {"--mat-usage", false, kShared,
@@ -113,7 +117,7 @@ const Option* FindOption(const QString& name) {
 // The exports an option serves, for its error message.
 QString ExportsOf(unsigned use) {
   QStringList names;
-  for (BatchExport k : {BatchExport::SS, BatchExport::Shared, BatchExport::XX})
+  for (BatchExport k : {BatchExport::SS, BatchExport::Shared, BatchExport::XX, BatchExport::PP})
     if (use & UseOf(k)) names << ExportOptionName(k);
   return names.join(QStringLiteral(" or "));
 }
@@ -151,6 +155,7 @@ QString ExportOptionName(BatchExport kind) {
     case BatchExport::SS: return QStringLiteral("--export-ss");
     case BatchExport::Shared: return QStringLiteral("--export-shared");
     case BatchExport::XX: return QStringLiteral("--export-xx");
+    case BatchExport::PP: return QStringLiteral("--export-pp");
     case BatchExport::None: break;
   }
   return {};
@@ -204,6 +209,7 @@ QString CommandLineHelp() {
       "               [--report-time] [--mat-list] [--mat-usage] [--dev]\n"
       "       zrx0103 --export-xx (--stores ID,ID,...|--all-stores) [--date YYYY-MM-DD]\n"
       "               [--ftp-root DIR] [--xx-file FILE] [--dev]\n"
+      "       zrx0103 --export-pp [--folder DIR] [--dev]\n"
       "\n"
       "  --dev            development run (for development only): the head-office connection\n"
       "                   string is the GCNT key of DAT/IDPARAM.INI and the rights check grants\n"
@@ -227,6 +233,10 @@ QString CommandLineHelp() {
       "                   (tab 轉出共用資料); at least one data type must be chosen\n"
       "  --export-xx      the stores' parameter and code files XX<date>_<store>.txt in\n"
       "                   <ftp root>/StoreSS (tab 轉出分店XX檔), from an XX file\n"
+      "  --export-pp      the promotion file PP<today>.txt of the promotions that end after\n"
+      "                   today (promotion window, button 資料轉出); --folder DIR names the PP\n"
+      "                   folder (default: the PPOut setting of the window); the previous PP\n"
+      "                   files are kept as .bak. The exit code is 1 when no file was written\n"
       "\n"
       "  --stores ID,...  the stores, by store ID (stores of the store list only)\n"
       "  --all-stores     every store of the store list (for --export-xx: 轉出所有店)\n"

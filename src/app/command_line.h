@@ -12,6 +12,7 @@ enum class BatchExport {
   SS,      // --export-ss: the stores' menu files (tab "轉出分店SS檔")
   Shared,  // --export-shared: the shared data file StoreMenu.txt (tab "轉出共用資料")
   XX,      // --export-xx: the stores' parameter and code files (tab "轉出分店XX檔")
+  PP,      // --export-pp: the promotion file (promotion window, button "資料轉出")
 };
 
 struct CommandLine {
@@ -30,7 +31,8 @@ struct CommandLine {
   // start.
   QDate useDate;
   QString ftpRoot;  // --ftp-root DIR; "" = the FTPRoot user setting
-  QString folder;   // --folder DIR of the shared export; "" = the UpdateDir parameter
+  QString folder;   // --folder DIR of the shared export ("" = the UpdateDir parameter) or of
+                    // the PP file ("" = the PPOut setting)
   QString xxFile;   // --xx-file FILE of the XX export; "" = XXFileTmp.txt in the program folder
 
   // Check boxes. --code, --shift and --report-time serve the SS and the shared export.

@@ -38,6 +38,8 @@ class CategoryPage : public QWidget {
   void cmdSetMatItem_Click();
   // Compares a menu file with the database (fmCheckMenu).
   void cmdMenuCheck_Click();
+  // Promotions (fmPromo).
+  void cmdPromo_Click();
 
   StatusLine* elaMsg;  // the main window's status line
   FlexGrid* fg0;
