@@ -15,6 +15,8 @@
 #include "common/flexgrid.h"
 #include "common/messages.h"
 #include "common/status_line.h"
+#include "dialogs/picker_modal.h"
+#include "menu/category/category_page.h"
 #include "promo/fm_promo.h"
 #include "promo/pp_file.h"
 #include "support/scripted_prompts.h"
@@ -429,6 +431,37 @@ TEST_P(FmPromoTest, ExportAsksForTheFolderUntilOneIsChosen) {
   f.txtPPout_DblClick();
   EXPECT_EQ(prompts->asked[0].title, QStringLiteral("選擇PP促銷檔轉出目錄"));
   EXPECT_EQ(f.txtPPout->text(), out.path());
+}
+
+TEST_P(FmPromoTest, OpenedFromTheCategoryPageCreatingTheTableWhenMissing) {
+  db->exec("DROP TABLE PROMOL2");
+  StatusLine line;
+  CategoryPage page(&line);
+  EXPECT_TRUE(page.cmdPromo->isEnabled());
+  int shown = 0;
+  fmPromo* window = nullptr;
+  const PickerPlayer previous = SetPickerPlayer([&](QDialog* d) {
+    ++shown;
+    window = qobject_cast<fmPromo*>(d);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->mode(), fmPromo::Mode::Init);
+    EXPECT_EQ(window->tabMain->currentIndex(), int(fmPromo::pageDetail));
+  });
+  page.cmdPromo->click();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(db->count("select count(*) from PROMOL2"), 0);  // created
+
+  // The window is kept and opened again with a fresh query.
+  AddPromo("一", "2024/05/01", "2024/05/31", "");
+  fmPromo* first = window;
+  SetPickerPlayer([&](QDialog* d) {
+    window = qobject_cast<fmPromo*>(d);
+    EXPECT_EQ(window->mode(), fmPromo::Mode::Browse);
+    EXPECT_EQ(window->txtPromoName->text(), QStringLiteral("一"));
+  });
+  page.cmdPromo->click();
+  SetPickerPlayer(previous);
+  EXPECT_EQ(window, first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, FmPromoTest, BothBackends, BackendParamName);
