@@ -1,6 +1,7 @@
 #include "promo/fm_promo.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QDate>
 #include <QFrame>
 #include <QGridLayout>
@@ -267,17 +268,20 @@ bool fmPromo::eventFilter(QObject* watched, QEvent* event) {
       const int key = static_cast<QKeyEvent*>(event)->key();
       if (Form_KeyDown(key)) return true;
       if (box && box != txtPPout &&
-          (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down || key == Qt::Key_Up))
+          (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down || key == Qt::Key_Up)) {
+        // A refused field keeps the focus.
+        if (!LeaveField(box)) return true;
         return EnterAsTab(box, key);
+      }
       break;
     }
     case QEvent::FocusIn:
       if (box) SelectAllText(box);
       break;
     case QEvent::FocusOut:
-      if (box == txtPDateB) txtPDateB_Validate();
-      else if (box == txtPDateE) txtPDateE_Validate();
-      else if (box == txtPromoType) txtPromoType_Validate();
+      if (box && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+          static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
+        LeaveField(box);
       break;
     case QEvent::MouseButtonDblClick:
       if (box == txtPDateB) txtPDateB_DblClick();
@@ -291,6 +295,13 @@ bool fmPromo::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QDialog::eventFilter(watched, event);
+}
+
+bool fmPromo::LeaveField(QLineEdit* box) {
+  if (box == txtPDateB) return txtPDateB_Validate();
+  if (box == txtPDateE) return txtPDateE_Validate();
+  if (box == txtPromoType) return txtPromoType_Validate();
+  return true;
 }
 
 void fmPromo::keyPressEvent(QKeyEvent* e) {

@@ -135,6 +135,8 @@ class fmPromo : public QDialog {
   bool ExecDelete();
   // A field check: false (message, text selected, focus kept) when the text is refused.
   bool CheckDateField(QLineEdit* box);
+  // The check of the field being left (dates, type); true for the other fields.
+  bool LeaveField(QLineEdit* box);
   void PickDateInto(QLineEdit* box);
   void Tell(const QString& text);
   QString FolderChoice();

@@ -14,9 +14,13 @@
 
 namespace {
 
+// Keeps the focus in the refused field with its text selected. When the field is being left
+// with the mouse, its own focus-out handling clears the selection afterwards, so the selection
+// is made once more when that is done.
 void Refuse(QLineEdit* box) {
   box->setFocus();
   box->selectAll();
+  QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
 }
 
 }  // namespace

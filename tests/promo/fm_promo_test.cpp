@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -262,6 +264,40 @@ TEST_P(FmPromoTest, FieldChecksOnLeavingAField) {
   f.cmdCancel->click();
   f.txtPDateB->setText("abc");
   EXPECT_TRUE(f.txtPDateB_Validate());
+}
+
+TEST_P(FmPromoTest, EnterAndArrowsMoveBetweenFieldsAndLeavingADateChecksIt) {
+  fmPromo& f = Open();
+  f.show();
+  f.activateWindow();
+  QApplication::processEvents();
+  f.cmdAddnew->click();
+  ASSERT_EQ(f.focusWidget(), f.txtPromoName);
+  const auto press = [&](int key) {
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(f.focusWidget(), &e);
+    return f.focusWidget();
+  };
+  EXPECT_EQ(press(Qt::Key_Return), f.txtMatchItem);
+  EXPECT_EQ(press(Qt::Key_Down), f.txtMatchGroup);
+  EXPECT_EQ(press(Qt::Key_Up), f.txtMatchItem);
+  press(Qt::Key_Return);
+  EXPECT_EQ(press(Qt::Key_Return), f.txtPDateB);
+  if (!f.isActiveWindow()) GTEST_SKIP() << "no active window on this platform";
+  f.txtPDateB->setText("20240501");
+  EXPECT_EQ(press(Qt::Key_Return), f.txtPDateE);
+  EXPECT_EQ(f.txtPDateB->text(), QStringLiteral("2024/05/01"));
+  f.txtPDateE->setText("2024/99/01");
+  EXPECT_EQ(press(Qt::Key_Return), f.txtPDateE);  // refused: the focus stays
+  EXPECT_EQ(f.elaMsg->text(), QStringLiteral("日期格式錯誤"));
+  EXPECT_EQ(f.txtPDateE->selectedText(), QStringLiteral("2024/99/01"));
+  // Leaving it otherwise (a click elsewhere) brings the focus back, the text selected.
+  f.elaMsg->clear();
+  f.txtRemark->setFocus(Qt::MouseFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(f.focusWidget(), f.txtPDateE);
+  EXPECT_EQ(f.elaMsg->text(), QStringLiteral("日期格式錯誤"));
+  EXPECT_EQ(f.txtPDateE->selectedText(), QStringLiteral("2024/99/01"));
 }
 
 TEST_P(FmPromoTest, PickListsOfTypeAndStore) {
