@@ -62,8 +62,9 @@ void fmPromo::PickDateInto(QLineEdit* box) {
   r.defaultText = box->text();
   const PromptAnswer a = prompts().ask(r);
   if (!a.ok || a.text.isEmpty()) return;
+  // The picked date as shown; stored dates are YYYY/MM/DD.
   QString text = a.text;
-  if (NormalisePromoDate(text)) box->setText(text);
+  box->setText(NormalisePromoDate(text) ? text : a.text);
 }
 
 void fmPromo::txtPDateB_DblClick() { PickDateInto(txtPDateB); }

@@ -304,6 +304,7 @@ TEST_P(FmPromoTest, PickListsOfTypeAndStore) {
   fmPromo& f = Open();
   // Read-only: no pick list.
   f.txtPromoType_DblClick();
+  f.txtPDateE_DblClick();
   EXPECT_TRUE(prompts->asked.isEmpty());
   f.cmdAddnew->click();
   prompts->answer(true, "KK");
@@ -311,6 +312,12 @@ TEST_P(FmPromoTest, PickListsOfTypeAndStore) {
   ASSERT_EQ(prompts->asked.size(), 1);
   EXPECT_EQ(prompts->asked[0].extra.value("window").toString(), QStringLiteral("frmPickF2"));
   EXPECT_EQ(f.txtPromoType->text(), QStringLiteral("KK"));
+
+  // The date picker, only while the field is editable.
+  prompts->answer(true, "2024/05/03");
+  f.txtPDateB_DblClick();
+  EXPECT_EQ(prompts->asked.back().kind, PromptKind::PickDate);
+  EXPECT_EQ(f.txtPDateB->text(), QStringLiteral("2024/05/03"));
 
   App().APID = "ZRX";
   prompts->answer(true, "A01");

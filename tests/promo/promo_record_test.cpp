@@ -56,6 +56,13 @@ TEST(PromoRecord, DateFieldsGetSeparatorsAndAreRewrittenAsYearMonthDay) {
     EXPECT_EQ(NormalisePromoDate(text), c.ok) << c.typed;
     EXPECT_EQ(text, QString::fromUtf8(c.after)) << c.typed;
   }
+  // With another date separator the stored form stays YYYY/MM/DD.
+  App().DateSep = "-";
+  for (const char* typed : {"20240501", "2024-05-01"}) {
+    QString text = QString::fromUtf8(typed);
+    EXPECT_TRUE(NormalisePromoDate(text)) << typed;
+    EXPECT_EQ(text, QStringLiteral("2024/05/01")) << typed;
+  }
 }
 
 TEST(PromoRecord, RecordCheckRulesInTheirOrder) {
