@@ -1,6 +1,8 @@
 #include "promo/pp_file.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QStringList>
 
@@ -58,6 +60,10 @@ bool RotatePPFiles(const QString& folder, QString* error) {
 
 PPExportResult ExportPPFile(const QString& folder, const QDate& today) {
   if (!FolderExists(folder)) return Fail(QStringLiteral("no such folder: ") + folder);
+  // Temporary files of a run that was killed before its file took its name.
+  static const QRegularExpression ppName(QStringLiteral("^PP[0-9]{8}\\.txt$"));
+  RemoveStaleStoreFileTemps(folder, QDateTime::currentDateTime(),
+                            [](const QString& name) { return ppName.match(name).hasMatch(); });
   Connection* c = HQConnection();
   if (!c) return Fail(QStringLiteral("Connection is not open"));
   RecordSet rs = c->query(PromoFileQuery(today));

@@ -23,7 +23,7 @@ struct PPExportResult {
 // Writes the PP file of `today` (promotions ending after today) into folder. The new file is
 // complete under a temporary name before the previous PP files are moved aside, so a failed
 // export leaves the folder as it was. Without promotions the previous files are moved aside and
-// no file is written. The messages "沒有促銷資料" and "促銷資料轉出錯誤" are also written to the run
+// no file is written. Temporary files that a killed run left behind are removed. The messages "沒有促銷資料" and "促銷資料轉出錯誤" are also written to the run
 // log; errors are logged as "fmPromo_cmdExportData_Click".
 PPExportResult ExportPPFile(const QString& folder, const QDate& today);
 

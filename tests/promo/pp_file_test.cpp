@@ -1,6 +1,7 @@
 // The PP file: its exact bytes, the .bak rotation and a failed export.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -97,6 +98,14 @@ TEST_P(PPFileTest, ExportingTwiceKeepsThePreviousFileAsBak) {
   WriteBytes(Path(QStringLiteral("PP20240501.txt")), "old\r\n");
   WriteBytes(Path(QStringLiteral("PP20240501.bak")), "older\r\n");
   WriteBytes(Path(QStringLiteral("XX20240501.txt")), "other\r\n");
+  // Left behind by a run that was killed before its file took its name.
+  WriteBytes(Path(QStringLiteral("PP20240509.txt.k3J9aQ.tmp")), "half");
+  {
+    QFile old(Path(QStringLiteral("PP20240509.txt.k3J9aQ.tmp")));
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                QFileDevice::FileModificationTime));
+  }
   ASSERT_EQ(ExportPPFile(out.path(), kToday).outcome, PPExportResult::Outcome::Written);
   const QByteArray first = ReadBytes(Path(QStringLiteral("PP20240510.txt")));
   AddPromo(QStringLiteral("第二"), QStringLiteral("0000/00/00"), QStringLiteral("9999/99/99"),
