@@ -1,5 +1,7 @@
 #include "app/batch_export.h"
 
+#include "app/batch_price_change.h"
+
 #include <QDate>
 #include <QDir>
 #include <algorithm>
@@ -215,6 +217,9 @@ int RunBatchExport(const CommandLine& cl, const BatchConsole& io) {
     case BatchExport::SS: return RunSS(cl, io);
     case BatchExport::Shared: return RunShared(cl, io);
     case BatchExport::XX: return RunXX(cl, io);
+    case BatchExport::GenPC: return RunGenPCBatch(cl, io);
+    case BatchExport::LoadPC: return RunLoadPCBatch(cl, io);
+    case BatchExport::LoadTC: return RunLoadTCBatch(cl, io);
     case BatchExport::PP: return RunBatchPP(cl, io);
     case BatchExport::None: break;
   }

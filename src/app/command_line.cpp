@@ -13,7 +13,10 @@ enum Use : unsigned {
   kSS = 1u << 1,
   kShared = 1u << 2,
   kXX = 1u << 3,
-  kPP = 1u << 4,
+  kGenPC = 1u << 4,
+  kLoadPC = 1u << 5,
+  kLoadTC = 1u << 6,
+  kPP = 1u << 7,
 };
 
 unsigned UseOf(BatchExport kind) {
@@ -21,6 +24,9 @@ unsigned UseOf(BatchExport kind) {
     case BatchExport::SS: return kSS;
     case BatchExport::Shared: return kShared;
     case BatchExport::XX: return kXX;
+    case BatchExport::GenPC: return kGenPC;
+    case BatchExport::LoadPC: return kLoadPC;
+    case BatchExport::LoadTC: return kLoadTC;
     case BatchExport::PP: return kPP;
     case BatchExport::None: break;
   }
@@ -63,6 +69,15 @@ QString SetDate(CommandLine& cl, const QString& value) {
   return {};
 }
 
+// A date of the price-change batch: YYYY-MM-DD (or YYYY/MM/DD, as the batch is shown).
+QString SetBatchDate(const QString& option, QDate& target, const QString& value) {
+  target = QDate::fromString(value.trimmed(), QStringLiteral("yyyy-MM-dd"));
+  if (!target.isValid()) target = QDate::fromString(value.trimmed(), QStringLiteral("yyyy/MM/dd"));
+  if (!target.isValid())
+    return option + QStringLiteral(" needs a date as YYYY-MM-DD, not \"") + value + QLatin1Char('"');
+  return {};
+}
+
 QString SetText(QString& target, const QString& value) {
   target = value;
   return {};
@@ -98,7 +113,25 @@ const std::vector<Option>& Options() {
       {"--no-menu-note", false, kSS,
        [](CommandLine& c, const QString&) { return SetFlag(c.noMenuNote); }},
       {"--avail-qty", false, kSS, [](CommandLine& c, const QString&) { return SetFlag(c.availQty); }},
-      {"--folder", true, kShared | kPP, [](CommandLine& c, const QString& v) { return SetText(c.folder, v); }},
+      {"--folder", true, kShared | kGenPC | kPP,
+       [](CommandLine& c, const QString& v) { return SetText(c.folder, v); }},
+      {"--gen-pc", true, kWindow,
+       [](CommandLine& c, const QString& v) {
+         const QString e = SetExport(c, BatchExport::GenPC);
+         return e.isEmpty() ? SetBatchDate(QStringLiteral("--gen-pc"), c.pcBegin, v) : e;
+       }},
+      {"--end", true, kGenPC,
+       [](CommandLine& c, const QString& v) { return SetBatchDate(QStringLiteral("--end"), c.pcEnd, v); }},
+      {"--load-pc", true, kWindow,
+       [](CommandLine& c, const QString& v) {
+         const QString e = SetExport(c, BatchExport::LoadPC);
+         return e.isEmpty() ? SetText(c.loadFile, v) : e;
+       }},
+      {"--load-tc", true, kWindow,
+       [](CommandLine& c, const QString& v) {
+         const QString e = SetExport(c, BatchExport::LoadTC);
+         return e.isEmpty() ? SetText(c.loadFile, v) : e;
+       }},
       {"--menu", false, kShared, [](CommandLine& c, const QString&) { return SetFlag(c.menu); }},
       {"--mat-list", false, kShared, [](CommandLine& c, const QString&) { return SetFlag(c.matList); }},
       {"--mat-usage", false, kShared,
@@ -117,7 +150,8 @@ const Option* FindOption(const QString& name) {
 // The exports an option serves, for its error message.
 QString ExportsOf(unsigned use) {
   QStringList names;
-  for (BatchExport k : {BatchExport::SS, BatchExport::Shared, BatchExport::XX, BatchExport::PP})
+  for (BatchExport k : {BatchExport::SS, BatchExport::Shared, BatchExport::XX, BatchExport::GenPC,
+                        BatchExport::LoadPC, BatchExport::LoadTC, BatchExport::PP})
     if (use & UseOf(k)) names << ExportOptionName(k);
   return names.join(QStringLiteral(" or "));
 }
@@ -145,6 +179,8 @@ QString CheckWhole(const CommandLine& cl, const QStringList& given) {
     return QStringLiteral("choose --stores or --all-stores, not both");
   if (perStore && !cl.allStores && cl.stores.isEmpty())
     return ExportOptionName(cl.exportKind) + QStringLiteral(" needs --stores or --all-stores");
+  if (cl.exportKind == BatchExport::GenPC && cl.pcEnd.isValid() && cl.pcEnd < cl.pcBegin)
+    return QStringLiteral("--end cannot be before the begin date of --gen-pc");
   return {};
 }
 
@@ -155,6 +191,9 @@ QString ExportOptionName(BatchExport kind) {
     case BatchExport::SS: return QStringLiteral("--export-ss");
     case BatchExport::Shared: return QStringLiteral("--export-shared");
     case BatchExport::XX: return QStringLiteral("--export-xx");
+    case BatchExport::GenPC: return QStringLiteral("--gen-pc");
+    case BatchExport::LoadPC: return QStringLiteral("--load-pc");
+    case BatchExport::LoadTC: return QStringLiteral("--load-tc");
     case BatchExport::PP: return QStringLiteral("--export-pp");
     case BatchExport::None: break;
   }
@@ -175,10 +214,15 @@ CommandLine ParseCommandLine(const QStringList& args, const QString& startDir) {
     if (o->takesValue) {
       if (i + 1 >= args.size() || args[i + 1].trimmed().isEmpty() ||
           args[i + 1].startsWith(QLatin1String("--"))) {
-        cl.error = a + (a == QLatin1String("--make-demo") || a == QLatin1String("--folder") ||
-                                a == QLatin1String("--ftp-root")
-                            ? QStringLiteral(" needs a folder")
-                            : QStringLiteral(" needs a value"));
+        if (a == QLatin1String("--gen-pc"))
+          cl.error = QStringLiteral("請先指定變價日期: --gen-pc needs the begin date of the batch");
+        else if (a == QLatin1String("--load-pc") || a == QLatin1String("--load-tc"))
+          cl.error = a + QStringLiteral(" needs a file");
+        else
+          cl.error = a + (a == QLatin1String("--make-demo") || a == QLatin1String("--folder") ||
+                                  a == QLatin1String("--ftp-root")
+                              ? QStringLiteral(" needs a folder")
+                              : QStringLiteral(" needs a value"));
         return cl;
       }
       value = args[++i];
@@ -191,7 +235,7 @@ CommandLine ParseCommandLine(const QStringList& args, const QString& startDir) {
     given << a;
   }
   cl.error = CheckWhole(cl, given);
-  for (QString* path : {&cl.makeDemoDir, &cl.ftpRoot, &cl.folder, &cl.xxFile})
+  for (QString* path : {&cl.makeDemoDir, &cl.ftpRoot, &cl.folder, &cl.xxFile, &cl.loadFile})
     ResolvePath(*path, startDir);
   return cl;
 }
@@ -209,6 +253,9 @@ QString CommandLineHelp() {
       "               [--report-time] [--mat-list] [--mat-usage] [--dev]\n"
       "       zrx0103 --export-xx (--stores ID,ID,...|--all-stores) [--date YYYY-MM-DD]\n"
       "               [--ftp-root DIR] [--xx-file FILE] [--dev]\n"
+      "       zrx0103 --gen-pc YYYY-MM-DD [--end YYYY-MM-DD] [--folder DIR] [--dev]\n"
+      "       zrx0103 --load-pc FILE [--dev]\n"
+      "       zrx0103 --load-tc FILE [--dev]\n"
       "       zrx0103 --export-pp [--folder DIR] [--dev]\n"
       "\n"
       "  --dev            development run (for development only): the head-office connection\n"
@@ -264,6 +311,20 @@ QString CommandLineHelp() {
       "                   (default: XXFileTmp.txt in the program folder, the tab's rows of the\n"
       "                   last export)\n"
       "\n"
-      "Exit codes: 0 done; 1 a check failed, the start failed or a store was not exported;\n"
-      "2 the command line cannot be understood.\n");
+      "Price-change files without a window (installations apply price changes at night). They\n"
+      "run the same code as the buttons, with the same start-up, rights check and logs; a line\n"
+      "of the result goes to stdout, every failure to stderr.\n"
+      "  --gen-pc DATE    the PC files of the price-change batch beginning on DATE (tab 變價檔,\n"
+      "                   產生變價檔): PC<begin>.txt with the new prices and, with --end,\n"
+      "                   PC<end>.txt with the old ones\n"
+      "  --end DATE       end date of the batch (default: the open-ended batch)\n"
+      "  --folder DIR     price-change file folder (default: the UpdateDir parameter, else the\n"
+      "                   SaveDir setting, as the tab starts)\n"
+      "  --load-pc FILE   load a PC file into the menu (tab 類別, 載入變價檔)\n"
+      "  --load-tc FILE   load a TC file into the menu (tab 類別, 載入類別變價)\n"
+      "                   A load is all or nothing: after a database error nothing is applied.\n"
+      "                   Lines of a PC file that cannot be used are logged and skipped.\n"
+      "\n"
+      "Exit codes: 0 done; 1 a check failed, the start failed, a store was not exported or a\n"
+      "price-change file was not written or loaded; 2 the command line cannot be understood.\n");
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The program's command line: the windowed start, the demo chain and the three exports run
-// without a window (from a scheduler at night).
+// The program's command line: the windowed start, the demo chain, and the three exports and the
+// price-change files run without a window (from a scheduler at night).
 #include <QDate>
 #include <QDir>
 #include <QString>
@@ -12,6 +12,9 @@ enum class BatchExport {
   SS,      // --export-ss: the stores' menu files (tab "轉出分店SS檔")
   Shared,  // --export-shared: the shared data file StoreMenu.txt (tab "轉出共用資料")
   XX,      // --export-xx: the stores' parameter and code files (tab "轉出分店XX檔")
+  GenPC,   // --gen-pc: the PC files of a price-change batch (tab "變價檔", "產生變價檔")
+  LoadPC,  // --load-pc: a PC file loaded into the menu (tab "類別", "載入變價檔")
+  LoadTC,  // --load-tc: a TC file loaded into the menu (tab "類別", "載入類別變價")
   PP,      // --export-pp: the promotion file (promotion window, button "資料轉出")
 };
 
@@ -31,9 +34,15 @@ struct CommandLine {
   // start.
   QDate useDate;
   QString ftpRoot;  // --ftp-root DIR; "" = the FTPRoot user setting
-  QString folder;   // --folder DIR of the shared export ("" = the UpdateDir parameter) or of
-                    // the PP file ("" = the PPOut setting)
+  QString folder;   // --folder DIR of the shared export and of --gen-pc ("" = as the tab starts)
+                    // or of the PP file ("" = the PPOut setting)
   QString xxFile;   // --xx-file FILE of the XX export; "" = XXFileTmp.txt in the program folder
+
+  // --gen-pc DATE [--end DATE]: the batch whose PC files are written (begin date, and the end
+  // date of a batch that has one).
+  QDate pcBegin;
+  QDate pcEnd;
+  QString loadFile;  // --load-pc FILE / --load-tc FILE
 
   // Check boxes. --code, --shift and --report-time serve the SS and the shared export.
   bool code = false;        // 轉出代碼 / 轉出代碼檔

@@ -18,11 +18,13 @@ bool SelectDir(QWidget* owner, QLineEdit* box) {
   return true;
 }
 
-QString ShowOpenFile(QWidget* owner, const QString& filter, const QString& title) {
+QString ShowOpenFile(QWidget* owner, const QString& filter, const QString& title,
+                     const QString& initialDir) {
   PromptRequest r;
   r.kind = PromptKind::OpenFile;
   r.filter = filter;
   r.title = title;
+  r.defaultText = initialDir;
   r.extra.insert(QStringLiteral("owner"), QVariant::fromValue(static_cast<QObject*>(owner)));
   const PromptAnswer a = prompts().ask(r);
   return a.ok ? a.text : QString();

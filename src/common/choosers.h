@@ -10,8 +10,9 @@ class QLineEdit;
 bool SelectDir(QWidget* owner, QLineEdit* box);
 // Open-file dialog; filter is "description|pattern|" pairs, e.g.
 // "文字檔案(*.txt)|*.txt|All Files (*.*)|*.*|". The chosen path (at most 259 characters),
-// or "" when cancelled.
-QString ShowOpenFile(QWidget* owner, const QString& filter, const QString& title);
+// or "" when cancelled. The dialog starts in initialDir when one is given.
+QString ShowOpenFile(QWidget* owner, const QString& filter, const QString& title,
+                     const QString& initialDir = QString());
 // Save-file dialog opening on defaultPath (folder and suggested name); filter as above. The
 // chosen path, or "" when cancelled.
 QString ShowSaveFile(QWidget* owner, const QString& filter, const QString& title,

@@ -133,3 +133,13 @@ bool ReadStoreFile(const QString& path, QStringList& lines, QString* error) {
   }
   return true;
 }
+
+bool ReadStoreFileChecked(const QString& path, QStringList& lines, QString* error) {
+  if (!ReadStoreFile(path, lines, error)) return false;
+  for (int i = 0; i < lines.size(); ++i) {
+    if (!lines[i].contains(QChar::ReplacementCharacter)) continue;
+    lines.clear();
+    return fail(error, QStringLiteral("檔案 %1 第 %2 行不是 Big5 編碼的文字").arg(path).arg(i + 1));
+  }
+  return true;
+}

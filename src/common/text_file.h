@@ -18,3 +18,7 @@ bool AppendStoreFile(const QString& path, const QStringList& lines, QString* err
 // Reads the lines of a Big5 file (UTF-8 when it starts with a UTF-8 byte-order mark); lines
 // end with CR LF or LF. False with *error when the file cannot be read.
 bool ReadStoreFile(const QString& path, QStringList& lines, QString* error);
+// The same for a file whose lines are loaded into the database: bytes that are not valid
+// Big5 (a file in another encoding) fail with *error naming the first such line; lines is then
+// empty.
+bool ReadStoreFileChecked(const QString& path, QStringList& lines, QString* error);

@@ -405,19 +405,24 @@ QString Connection::adaptSql(const QString& sql) const {
   return out;
 }
 
-RecordSet Connection::query(const QString& sql) {
-  RecordSet rs;
-  if (!isOpen()) {
-    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
-    return rs;
-  }
-  const WatchStatement watch(this);
-  QSqlQuery q(db_);
-  q.setForwardOnly(true);
-  if (!q.exec(adaptSql(sql))) {
+bool Connection::run(QSqlQuery& q, const QString& sql, const QVariantList* params) {
+  if (!params) {
+    if (q.exec(adaptSql(sql))) return true;
     NoteFailure(this, q.lastError());
-    return rs;
+    return false;
   }
+  if (!q.prepare(adaptSql(sql))) {
+    NoteFailure(this, q.lastError());
+    return false;
+  }
+  for (const QVariant& v : *params) q.addBindValue(v);
+  if (q.exec()) return true;
+  NoteFailure(this, q.lastError());
+  return false;
+}
+
+RecordSet Connection::readRows(QSqlQuery& q) {
+  RecordSet rs;
   const bool sqlite = db_.driverName() == QLatin1String("QSQLITE");
   const QSqlRecord rec = q.record();
   QStringList names;
@@ -467,6 +472,30 @@ RecordSet Connection::query(const QString& sql) {
   return rs;
 }
 
+RecordSet Connection::query(const QString& sql) {
+  if (!isOpen()) {
+    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
+    return RecordSet();
+  }
+  const WatchStatement watch(this);
+  QSqlQuery q(db_);
+  q.setForwardOnly(true);
+  if (!run(q, sql, nullptr)) return RecordSet();
+  return readRows(q);
+}
+
+RecordSet Connection::query(const QString& sql, const QVariantList& params) {
+  if (!isOpen()) {
+    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
+    return RecordSet();
+  }
+  const WatchStatement watch(this);
+  QSqlQuery q(db_);
+  q.setForwardOnly(true);
+  if (!run(q, sql, &params)) return RecordSet();
+  return readRows(q);
+}
+
 long long Connection::exec(const QString& sql) {
   if (!isOpen()) {
     SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
@@ -474,10 +503,19 @@ long long Connection::exec(const QString& sql) {
   }
   const WatchStatement watch(this);
   QSqlQuery q(db_);
-  if (!q.exec(adaptSql(sql))) {
-    NoteFailure(this, q.lastError());
+  if (!run(q, sql, nullptr)) return -1;
+  const int n = q.numRowsAffected();
+  return n < 0 ? 0 : n;
+}
+
+long long Connection::exec(const QString& sql, const QVariantList& params) {
+  if (!isOpen()) {
+    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
     return -1;
   }
+  const WatchStatement watch(this);
+  QSqlQuery q(db_);
+  if (!run(q, sql, &params)) return -1;
   const int n = q.numRowsAffected();
   return n < 0 ? 0 : n;
 }

@@ -7,7 +7,9 @@
 //   Provider=SQLite          -> QSQLITE (Data Source = a file; a bare name is DAT/name.db)
 // Errors never throw: a failed statement sets Err() and returns a closed record set or -1.
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
+#include <QVariant>
 #include <memory>
 
 #include "db/conn_string.h"
@@ -26,6 +28,10 @@ class Connection {
 
   RecordSet query(const QString& sql);  // closed set on failure
   long long exec(const QString& sql);   // rows affected, -1 on failure
+  // The same with values bound to the statement's "?" placeholders in order, for values that
+  // come from outside (files): they never become statement text. A null QVariant binds NULL.
+  RecordSet query(const QString& sql, const QVariantList& params);
+  long long exec(const QString& sql, const QVariantList& params);
   bool begin();
   bool commit();
   bool rollback();
@@ -41,6 +47,9 @@ class Connection {
  private:
   Connection() = default;
   QString adaptSql(const QString& sql) const;
+  // Runs the statement (prepared with params when bound); false with Err() set on failure.
+  bool run(QSqlQuery& q, const QString& sql, const QVariantList* params);
+  RecordSet readRows(QSqlQuery& q);
 
   QString connStr_;
   QString provider_;

@@ -103,6 +103,21 @@ Columns menuSSColumns(const MenuSSRow& r) {
           {QStringLiteral("Remark"), txt(r.Remark)}};
 }
 
+using BoundColumns = QList<QPair<QString, QVariant>>;  // column name, bound value
+
+QVariant boundNum(const QString& text) { return NumText(Val(text)); }
+QVariant boundTxt(const QString& text) { return TrimBlanks(text); }
+
+BoundColumns menuItemBoundColumns(const MenuItemRow& r) {
+  return {{QStringLiteral("TypeNo"), boundNum(r.TypeNo)},     {QStringLiteral("ItemNo"), boundNum(r.ItemNo)},
+          {QStringLiteral("ItemName"), boundTxt(r.ItemName)}, {QStringLiteral("ItemType"), boundTxt(r.ItemType)},
+          {QStringLiteral("Price1"), boundNum(r.Price1)},     {QStringLiteral("Price2"), boundNum(r.Price2)},
+          {QStringLiteral("Price3"), boundNum(r.Price3)},     {QStringLiteral("KPtype"), boundTxt(r.KPtype)},
+          {QStringLiteral("OpenCode"), boundTxt(r.OpenCode)}, {QStringLiteral("ItemCode"), boundTxt(r.ItemCode)},
+          {QStringLiteral("ImgFile"), boundTxt(r.ImgFile)},   {QStringLiteral("Remark"), boundTxt(r.Remark)},
+          {QStringLiteral("CtrlFlag"), boundTxt(r.CtrlFlag)}, {QStringLiteral("AvailTime"), boundTxt(r.AvailTime)}};
+}
+
 }  // namespace
 
 QString MenuTypeInsertSql(const MenuTypeRow& r) {
@@ -266,5 +281,47 @@ bool getCodeDscp(const QString& type, const QString& code, QString& dscp, QStrin
   if (rs.eof()) return false;
   dscp = rs.text(QStringLiteral("Dscp"));
   if (remark) *remark = rs.text(QStringLiteral("Remark"));
+  return true;
+}
+
+bool ADD_MENUITEM_Bound(MenuItemRow& row, Connection* c) {
+  const QString routine = QStringLiteral("ADD_MENUITEM");
+  QStringList names, marks;
+  QVariantList values;
+  for (const auto& [name, value] : menuItemBoundColumns(row)) {
+    names << name;
+    marks << QStringLiteral("?");
+    values << value;
+  }
+  const QString sql = QStringLiteral("INSERT INTO MENUITEM ( ") + names.join(QStringLiteral(", ")) +
+                      QStringLiteral(", FileDate ) VALUES ( ") + marks.join(QStringLiteral(", ")) +
+                      QStringLiteral(", ") + App().NowSQL + QStringLiteral(") ");
+  if (!connectionReady(c) || c->exec(sql, values) < 0) {
+    logFailure(routine, false);
+    return false;
+  }
+  RecordSet rs = c->query(App().IdentitySQL);
+  if (!rs.isOpen() || rs.eof()) {
+    if (rs.isOpen()) SetErr(kDbErrorNumber, QStringLiteral("No record number after insert"));
+    logFailure(routine, false);
+    return false;
+  }
+  row.RNo = NumText(rs.number(0));
+  return true;
+}
+
+bool UPD_MENUITEM_Bound(const MenuItemRow& row, Connection* c) {
+  QString sql = QStringLiteral("UPDATE MENUITEM SET ");
+  QVariantList values;
+  for (const auto& [name, value] : menuItemBoundColumns(row)) {
+    sql += QStringLiteral(" ") + name + QStringLiteral(" = ?, ");
+    values << value;
+  }
+  sql += QStringLiteral(" FileDate =  FileDate ") + QStringLiteral(", ") + QStringLiteral(" UpdDate =  ") +
+         App().NowSQL + QStringLiteral(" WHERE RNo = ") + num(row.RNo);
+  if (!connectionReady(c) || c->exec(sql, values) < 0) {
+    LogError(QStringLiteral("UPD_MENUITEM"));
+    return false;
+  }
   return true;
 }

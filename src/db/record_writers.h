@@ -69,6 +69,12 @@ bool ADD_xxCODE(CodeRow& row, Connection* c = HQConnection());
 bool UPD_MENUSS(const MenuSSRow& row, Connection* c = HQConnection());
 bool UPD_MENUITEM(const MenuItemRow& row, Connection* c = HQConnection());
 
+// ADD_MENUITEM and UPD_MENUITEM for rows read from files: the same statements (same columns,
+// same logging) with every value of the row bound as a parameter instead of written into the
+// statement text. Numbers bind as the numeric value of their text, texts trimmed of blanks.
+bool ADD_MENUITEM_Bound(MenuItemRow& row, Connection* c = HQConnection());
+bool UPD_MENUITEM_Bound(const MenuItemRow& row, Connection* c = HQConnection());
+
 // The description (and, when asked, the remark) of a code of xxCODE on HQConnection().
 // PostgreSQL text compares the code type upper-cased. False for a missing row and after an
 // error (logged and shown as "getCodeDscp"); the outputs then keep their values.

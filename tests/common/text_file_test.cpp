@@ -159,6 +159,20 @@ TEST_F(StoreFile, ReadsLineEndsAndEncodings) {
   }
 }
 
+TEST_F(StoreFile, CheckedReadRefusesBytesThatAreNotBig5) {
+  QStringList read;
+  QString error;
+  writeBytes(path(), QByteArray("a\r\n\xA4\xA4\r\n"));
+  EXPECT_TRUE(ReadStoreFileChecked(path(), read, &error)) << error.toStdString();
+  EXPECT_EQ(read, (QStringList{QStringLiteral("a"), QStringLiteral("中")}));
+  // A UTF-8 file without a byte-order mark is not Big5.
+  writeBytes(path(), QByteArray("a\r\n") + QStringLiteral("牛肉麵").toUtf8() + "\r\n");
+  EXPECT_FALSE(ReadStoreFileChecked(path(), read, &error));
+  EXPECT_TRUE(read.isEmpty());
+  EXPECT_TRUE(error.contains(QStringLiteral("第 2 行"))) << error.toStdString();
+  EXPECT_FALSE(ReadStoreFileChecked(path(QStringLiteral("none.txt")), read, &error));
+}
+
 TEST_F(StoreFile, MissingFileIsAnError) {
   QStringList read{QStringLiteral("stale")};
   QString error;

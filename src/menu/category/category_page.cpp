@@ -64,6 +64,8 @@ CategoryPage::CategoryPage(StatusLine* msgLine, QWidget* parent)
   EnableButton(cmdAutoSetPrice23, this, &CategoryPage::cmdAutoSetPrice23_Click);
   EnableButton(cmdSpecialType, this, &CategoryPage::cmdSpecialType_Click);
   EnableButton(cmdSetMatItem, this, &CategoryPage::cmdSetMatItem_Click);
+  EnableButton(cmdLoadPCFile, this, &CategoryPage::cmdLoadPCFile_Click);
+  EnableButton(cmdLoadTCFile, this, &CategoryPage::cmdLoadTCFile_Click);
 }
 
 QString CategoryPage::GridHeader() {

@@ -38,6 +38,10 @@ class CategoryPage : public QWidget {
   void cmdSetMatItem_Click();
   // Compares a menu file with the database (fmCheckMenu).
   void cmdMenuCheck_Click();
+  // A PC file (載入變價檔) or a TC file (載入類別變價) chosen in the open dialog, confirmed and
+  // loaded into the menu; fg0 is loaded again afterwards.
+  void cmdLoadPCFile_Click();
+  void cmdLoadTCFile_Click();
   // Promotions (fmPromo).
   void cmdPromo_Click();
 
@@ -79,4 +83,7 @@ class CategoryPage : public QWidget {
   bool RefreshUpdDate(int row, const QString& key);
   // Shows a validation message on the main status line.
   void Tell(const QString& text);
+  // The steps the two load buttons share: open dialog, confirmation, load, grid, result.
+  void LoadPriceFile(const QString& filter, bool (*load)(const QString&, QString*),
+                     QString (*failureText)(const QString&));
 };

@@ -1,0 +1,14 @@
+#pragma once
+// Loading a TC file into the head-office menu (tab 類別, "載入類別變價", and the command line).
+#include <QString>
+
+// Loads the TC file at path. The whole file is read and checked first: a section of another
+// table than MENUTYPE, MENUITEM or MENUNOTE, a column the table does not have, a line with a
+// malformed value or another number of values than its column line refuses the file before
+// anything is changed. The file is then applied in one transaction (a database error rolls
+// back everything). True when the file was processed to its end: *outMsg then receives
+// "異動類別數: " + the number of categories replaced; on false it receives the reason.
+bool fdMENUITEM_ProcTCfile(const QString& path, QString* outMsg = nullptr);
+
+// The message shown when fdMENUITEM_ProcTCfile fails.
+QString TCLoadFailureText(const QString& path);

@@ -1,0 +1,26 @@
+#pragma once
+// TC files: whole menu categories (the category row, its items, the side items of its set items
+// and its flavour notes), or their deletion, in TABLECSV sections (MENUTYPE, MENUITEM,
+// MENUNOTE). Code page 950, CR LF.
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// "TC" + the batch begin date as YYYYMMDD + ".txt".
+QString TCFileName(const QDate& begin);
+
+// A category chosen for the file.
+struct TCCategory {
+  QString TypeNo, TypeName;
+  // A category named "*DELETE*" (any case) travels as its MENUTYPE row only: loading it
+  // deletes the category.
+  bool deleted() const;
+};
+
+// The lines of the TC file of the chosen categories. False with Err() set after a database
+// error.
+bool TCFileLines(const QList<TCCategory>& chosen, QStringList& lines);
+
+// Writes the TC file to path (replacing it). False on failure with *error set.
+bool WriteTCFile(const QString& path, const QList<TCCategory>& chosen, QString* error);
