@@ -4,6 +4,7 @@
 
 #include "common/app_settings.h"
 #include "common/busy_guard.h"
+#include "common/choosers.h"
 #include "common/files.h"
 #include "common/flexgrid.h"
 #include "common/prompts.h"
@@ -12,21 +13,6 @@
 #include "promo/fm_promo.h"
 #include "promo/pp_file.h"
 #include "promo/promo_check_list.h"
-
-namespace {
-
-// The folder chooser with its title; "" when cancelled.
-QString ChooseFolder(QWidget* owner, const QString& title, const QString& start) {
-  PromptRequest r;
-  r.kind = PromptKind::Folder;
-  r.title = title;
-  r.defaultText = start;
-  r.extra.insert(QStringLiteral("owner"), QVariant::fromValue(static_cast<QObject*>(owner)));
-  const PromptAnswer a = prompts().ask(r);
-  return a.ok ? a.text : QString();
-}
-
-}  // namespace
 
 void fmPromo::SetupCheck() {
   fgCheck->setFormatString(PromoCheckHeader());
