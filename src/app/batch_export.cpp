@@ -220,6 +220,7 @@ int RunBatchExport(const CommandLine& cl, const BatchConsole& io) {
     case BatchExport::GenPC: return RunGenPCBatch(cl, io);
     case BatchExport::LoadPC: return RunLoadPCBatch(cl, io);
     case BatchExport::LoadTC: return RunLoadTCBatch(cl, io);
+    case BatchExport::PP: return RunBatchPP(cl, io);
     case BatchExport::None: break;
   }
   io.err(QStringLiteral("no export chosen"));

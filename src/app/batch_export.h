@@ -24,6 +24,8 @@ inline constexpr int kBatchBadCommand = 2;  // the command line cannot be unders
 // Runs the export chosen by cl on the open head-office connection (the start-up is done).
 // Returns kBatchOk only when the export succeeded for every store.
 int RunBatchExport(const CommandLine& cl, const BatchConsole& io);
+// The PP file of --export-pp (app/batch_export_pp.cpp).
+int RunBatchPP(const CommandLine& cl, const BatchConsole& io);
 
 // The stores of an SS or XX run: every store of the export tabs' store list with
 // --all-stores, otherwise the stores of --stores spelled as in the list (IDs compared without

@@ -16,6 +16,7 @@ enum Use : unsigned {
   kGenPC = 1u << 4,
   kLoadPC = 1u << 5,
   kLoadTC = 1u << 6,
+  kPP = 1u << 7,
 };
 
 unsigned UseOf(BatchExport kind) {
@@ -26,6 +27,7 @@ unsigned UseOf(BatchExport kind) {
     case BatchExport::GenPC: return kGenPC;
     case BatchExport::LoadPC: return kLoadPC;
     case BatchExport::LoadTC: return kLoadTC;
+    case BatchExport::PP: return kPP;
     case BatchExport::None: break;
   }
   return kWindow;
@@ -94,6 +96,8 @@ const std::vector<Option>& Options() {
        [](CommandLine& c, const QString&) { return SetExport(c, BatchExport::Shared); }},
       {"--export-xx", false, kWindow,
        [](CommandLine& c, const QString&) { return SetExport(c, BatchExport::XX); }},
+      {"--export-pp", false, kWindow,
+       [](CommandLine& c, const QString&) { return SetExport(c, BatchExport::PP); }},
       {"--stores", true, kSS | kXX, SetStores},
       {"--all-stores", false, kSS | kXX,
        [](CommandLine& c, const QString&) { return SetFlag(c.allStores); }},
@@ -109,7 +113,7 @@ const std::vector<Option>& Options() {
       {"--no-menu-note", false, kSS,
        [](CommandLine& c, const QString&) { return SetFlag(c.noMenuNote); }},
       {"--avail-qty", false, kSS, [](CommandLine& c, const QString&) { return SetFlag(c.availQty); }},
-      {"--folder", true, kShared | kGenPC,
+      {"--folder", true, kShared | kGenPC | kPP,
        [](CommandLine& c, const QString& v) { return SetText(c.folder, v); }},
       {"--gen-pc", true, kWindow,
        [](CommandLine& c, const QString& v) {
@@ -147,7 +151,7 @@ const Option* FindOption(const QString& name) {
 QString ExportsOf(unsigned use) {
   QStringList names;
   for (BatchExport k : {BatchExport::SS, BatchExport::Shared, BatchExport::XX, BatchExport::GenPC,
-                        BatchExport::LoadPC, BatchExport::LoadTC})
+                        BatchExport::LoadPC, BatchExport::LoadTC, BatchExport::PP})
     if (use & UseOf(k)) names << ExportOptionName(k);
   return names.join(QStringLiteral(" or "));
 }
@@ -190,6 +194,7 @@ QString ExportOptionName(BatchExport kind) {
     case BatchExport::GenPC: return QStringLiteral("--gen-pc");
     case BatchExport::LoadPC: return QStringLiteral("--load-pc");
     case BatchExport::LoadTC: return QStringLiteral("--load-tc");
+    case BatchExport::PP: return QStringLiteral("--export-pp");
     case BatchExport::None: break;
   }
   return {};
@@ -251,6 +256,7 @@ QString CommandLineHelp() {
       "       zrx0103 --gen-pc YYYY-MM-DD [--end YYYY-MM-DD] [--folder DIR] [--dev]\n"
       "       zrx0103 --load-pc FILE [--dev]\n"
       "       zrx0103 --load-tc FILE [--dev]\n"
+      "       zrx0103 --export-pp [--folder DIR] [--dev]\n"
       "\n"
       "  --dev            development run (for development only): the head-office connection\n"
       "                   string is the GCNT key of DAT/IDPARAM.INI and the rights check grants\n"
@@ -274,6 +280,10 @@ QString CommandLineHelp() {
       "                   (tab 轉出共用資料); at least one data type must be chosen\n"
       "  --export-xx      the stores' parameter and code files XX<date>_<store>.txt in\n"
       "                   <ftp root>/StoreSS (tab 轉出分店XX檔), from an XX file\n"
+      "  --export-pp      the promotion file PP<today>.txt of the promotions that end after\n"
+      "                   today (promotion window, button 資料轉出); --folder DIR names the PP\n"
+      "                   folder (default: the PPOut setting of the window); the previous PP\n"
+      "                   files are kept as .bak. The exit code is 1 when no file was written\n"
       "\n"
       "  --stores ID,...  the stores, by store ID (stores of the store list only)\n"
       "  --all-stores     every store of the store list (for --export-xx: 轉出所有店)\n"

@@ -15,6 +15,7 @@ enum class BatchExport {
   GenPC,   // --gen-pc: the PC files of a price-change batch (tab "變價檔", "產生變價檔")
   LoadPC,  // --load-pc: a PC file loaded into the menu (tab "類別", "載入變價檔")
   LoadTC,  // --load-tc: a TC file loaded into the menu (tab "類別", "載入類別變價")
+  PP,      // --export-pp: the promotion file (promotion window, button "資料轉出")
 };
 
 struct CommandLine {
@@ -33,7 +34,8 @@ struct CommandLine {
   // start.
   QDate useDate;
   QString ftpRoot;  // --ftp-root DIR; "" = the FTPRoot user setting
-  QString folder;   // --folder DIR of the shared export and of --gen-pc; "" = as the tab starts
+  QString folder;   // --folder DIR of the shared export and of --gen-pc ("" = as the tab starts)
+                    // or of the PP file ("" = the PPOut setting)
   QString xxFile;   // --xx-file FILE of the XX export; "" = XXFileTmp.txt in the program folder
 
   // --gen-pc DATE [--end DATE]: the batch whose PC files are written (begin date, and the end

@@ -5,16 +5,21 @@
 
 #include "common/prompts.h"
 
-bool SelectDir(QWidget* owner, QLineEdit* box) {
-  if (!box) return false;
+QString ChooseFolder(QWidget* owner, const QString& title, const QString& start) {
   PromptRequest r;
   r.kind = PromptKind::Folder;
-  r.title = QStringLiteral("選擇轉入檔案目錄");
-  r.defaultText = box->text();
+  r.title = title;
+  r.defaultText = start;
   r.extra.insert(QStringLiteral("owner"), QVariant::fromValue(static_cast<QObject*>(owner)));
   const PromptAnswer a = prompts().ask(r);
-  if (!a.ok || a.text.isEmpty()) return false;
-  box->setText(a.text);
+  return a.ok ? a.text : QString();
+}
+
+bool SelectDir(QWidget* owner, QLineEdit* box) {
+  if (!box) return false;
+  const QString folder = ChooseFolder(owner, QStringLiteral("選擇轉入檔案目錄"), box->text());
+  if (folder.isEmpty()) return false;
+  box->setText(folder);
   return true;
 }
 

@@ -27,6 +27,17 @@ TEST(SelectDir, CancellingLeavesTheBoxAsItWas) {
   EXPECT_EQ(box.text(), QStringLiteral("/old"));
 }
 
+TEST(ChooseFolder, AsksWithItsTitleAndGivesTheFolderOrEmpty) {
+  ScriptedPrompts prompts;
+  prompts.answer(true, QStringLiteral("/srv/pp")).answer(false, QStringLiteral("/ignored"));
+  EXPECT_EQ(ChooseFolder(nullptr, QStringLiteral("選擇PP檔轉出目錄"), QStringLiteral("/old")),
+            QStringLiteral("/srv/pp"));
+  EXPECT_EQ(prompts.asked[0].kind, PromptKind::Folder);
+  EXPECT_EQ(prompts.asked[0].title, QStringLiteral("選擇PP檔轉出目錄"));
+  EXPECT_EQ(prompts.asked[0].defaultText, QStringLiteral("/old"));
+  EXPECT_EQ(ChooseFolder(nullptr, QStringLiteral("選擇PP檔轉出目錄")), QString());
+}
+
 TEST(ShowOpenFile, ReturnsTheChosenPathOrEmptyWhenCancelled) {
   const QString filter = QStringLiteral("文字檔案(*.txt)|*.txt|All Files (*.*)|*.*|");
   const QString longPath = QStringLiteral("/data/") + QString(300, QLatin1Char('x')) +

@@ -28,6 +28,7 @@ CategoryPage::CategoryPage(StatusLine* msgLine, QWidget* parent)
   EnableButton(cmdMenuCheck, this, &CategoryPage::cmdMenuCheck_Click);
   cmdPromo = PageButton(this, QStringLiteral("cmdPromo"), QStringLiteral("促銷設定"));
   cmdPromo->setVisible(false);
+  EnableButton(cmdPromo, this, &CategoryPage::cmdPromo_Click);
   lblMsg = PageLabel(this, QString(), QStringLiteral("lblMsg"));
   MarkRedText(lblMsg);
 

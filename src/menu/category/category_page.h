@@ -42,6 +42,8 @@ class CategoryPage : public QWidget {
   // loaded into the menu; fg0 is loaded again afterwards.
   void cmdLoadPCFile_Click();
   void cmdLoadTCFile_Click();
+  // Promotions (fmPromo).
+  void cmdPromo_Click();
 
   StatusLine* elaMsg;  // the main window's status line
   FlexGrid* fg0;

@@ -1,0 +1,36 @@
+#include "promo/promo_queries.h"
+
+#include "common/quote.h"
+
+namespace {
+
+QString Columns() {
+  return QStringLiteral(" promoname , matchitem , matchGroup ,  matchitem2 , matchgroup2 ,") +
+         QStringLiteral(" pDateb , pdatee, promotype , checkitem , ") +
+         QStringLiteral(" checkgroup , PriceCode , matchqty , remark ,") +
+         QStringLiteral(" storeid , userid , filedate , upddate from promoL2 ");
+}
+
+}  // namespace
+
+QString PromoListQuery() { return QStringLiteral("Select rno ,") + Columns(); }
+
+QString PromoFileQuery(const QDate& today) {
+  return QStringLiteral("Select") + Columns() + QStringLiteral(" where pdatee > ") +
+         QuoteStr(today.toString(QStringLiteral("yyyy/MM/dd")));
+}
+
+QString PromoValidOnFilter(const QString& businessDate, const QString& storeId) {
+  return QStringLiteral(" where  ( pdateB <= ") + QuoteStr(businessDate) +
+         QStringLiteral("   and pdateE >= ") + QuoteStr(businessDate) +
+         QStringLiteral("  )  and ( storeid = '' or storeid = ") + QuoteStr(storeId) +
+         QStringLiteral(")");
+}
+
+QString PromoListOrder() { return QStringLiteral(" Order By pDateB , PDateE , promoname "); }
+
+QString PromoGroupItemsQuery(const QString& group) {
+  return QStringLiteral(" select itemName from menuitem ") + QStringLiteral(" where typeno < 900 ") +
+         QStringLiteral(" and itemno < 900 ") + QStringLiteral(" and ") + QStringLiteral("CtrlFlag") +
+         QStringLiteral(" like ") + QuoteStr(QStringLiteral("%") + group + QStringLiteral("%"));
+}

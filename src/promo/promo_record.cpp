@@ -1,0 +1,161 @@
+#include "promo/promo_record.h"
+
+#include <QDate>
+
+#include "common/app_settings.h"
+#include "common/dates.h"
+#include "common/err.h"
+#include "common/errlog.h"
+#include "common/quote.h"
+#include "db/connection.h"
+#include "db/recordset.h"
+
+namespace {
+
+using Columns = QList<QPair<QString, QString>>;  // column name, SQL value
+
+QString Num(const QString& text) { return NumText(Val(text)); }
+
+// Every column but RNo and FileDate, in the table's order.
+Columns RowColumns(const PromoL2Row& r) {
+  return {{QStringLiteral("PromoName"), QuoteStr(r.PromoName)},
+          {QStringLiteral("PromoType"), QuoteStr(r.PromoType)},
+          {QStringLiteral("PDateB"), QuoteStr(r.PDateB)},
+          {QStringLiteral("PDateE"), QuoteStr(r.PDateE)},
+          {QStringLiteral("CheckItem"), QuoteStr(r.CheckItem)},
+          {QStringLiteral("CheckGroup"), QuoteStr(r.CheckGroup)},
+          {QStringLiteral("MatchItem"), QuoteStr(r.MatchItem)},
+          {QStringLiteral("MatchGroup"), QuoteStr(r.MatchGroup)},
+          {QStringLiteral("MatchItem2"), QuoteStr(r.MatchItem2)},
+          {QStringLiteral("MatchGroup2"), QuoteStr(r.MatchGroup2)},
+          {QStringLiteral("MatchQty"), Num(r.MatchQty)},
+          // The two layouts differ in the column's type; a quoted number suits both.
+          {QStringLiteral("PriceCode"), QuoteStr(Num(r.PriceCode))},
+          {QStringLiteral("Remark"), QuoteStr(r.Remark)},
+          {QStringLiteral("StoreID"), QuoteStr(r.StoreID)},
+          {QStringLiteral("UserID"), QuoteStr(r.UserID)}};
+}
+
+bool Ready(Connection* c) {
+  if (c && c->isOpen()) return true;
+  SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
+  return false;
+}
+
+}  // namespace
+
+const QList<QPair<QString, QString>>& PromoTypes() {
+  static const QList<QPair<QString, QString>> types = {
+      {QStringLiteral("TA"), QStringLiteral("滿額加購")},
+      {QStringLiteral("TD"), QStringLiteral("滿額折扣")},
+      {QStringLiteral("II"), QStringLiteral("同商品第二件折扣")},
+      {QStringLiteral("AB"), QStringLiteral("組合特價")},
+      {QStringLiteral("KK"), QStringLiteral("買N送一")},
+      {QStringLiteral("GG"), QStringLiteral("自訂群組")}};
+  return types;
+}
+
+bool IsPromoType(const QString& type) {
+  const QString t = type.trimmed();
+  if (t.isEmpty()) return true;
+  for (const auto& [code, dscp] : PromoTypes())
+    if (code == t) return true;
+  return false;
+}
+
+bool NormalisePromoDate(QString& text) {
+  if (text.trimmed().isEmpty()) return true;
+  QString withSep = dateAddSep(text.trimmed());
+  if (withSep.isEmpty()) return false;
+  const QString sep = App().DateSep;
+  if (!sep.isEmpty() && sep != QLatin1String("/")) withSep.replace(sep, QStringLiteral("/"));
+  const QStringList parts = withSep.split(QLatin1Char('/'));
+  if (parts.size() != 3 || parts[0].size() != 4) return false;
+  bool okY = false, okM = false, okD = false;
+  const QDate d(parts[0].toInt(&okY), parts[1].toInt(&okM), parts[2].toInt(&okD));
+  if (!okY || !okM || !okD || !d.isValid()) return false;
+  text = d.toString(QStringLiteral("yyyy/MM/dd"));
+  return true;
+}
+
+QString CheckPromoRecord(PromoL2Row& row) {
+  if (row.PromoName.trimmed().isEmpty()) return QStringLiteral("促銷方案名稱一定要輸入");
+  const QString from = row.PDateB.trimmed();
+  const QString to = row.PDateE.trimmed();
+  if (from.isEmpty() && to.isEmpty()) return QStringLiteral("有效日期至少要輸入一個");
+  if (!from.isEmpty() && !to.isEmpty() && from > to) return QStringLiteral("有效日期起日大於迄日");
+  if (Val(row.MatchQty) == 0) row.MatchQty = QStringLiteral("1");
+  if (!IsPromoType(row.PromoType)) return QStringLiteral("促銷類型錯誤");
+  if (row.MatchItem.trimmed().isEmpty() && row.MatchGroup.trimmed().isEmpty())
+    return QStringLiteral("促銷商品和促銷群組至少要輸入一個");
+  if (row.CheckItem.trimmed().isEmpty() && row.CheckGroup.trimmed().isEmpty()) {
+    row.CheckItem = row.MatchItem;
+    row.CheckGroup = row.MatchGroup;
+  }
+  return {};
+}
+
+void FillOpenDates(PromoL2Row& row) {
+  if (row.PDateB.trimmed().isEmpty()) row.PDateB = kPromoOpenStart;
+  if (row.PDateE.trimmed().isEmpty()) row.PDateE = kPromoOpenEnd;
+}
+
+QString PromoDateShown(const QString& stored) {
+  const QString t = stored.trimmed();
+  return t == kPromoOpenStart || t == kPromoOpenEnd ? QString() : stored;
+}
+
+QString PromoL2InsertSql(const PromoL2Row& row) {
+  QStringList names, values;
+  for (const auto& [name, value] : RowColumns(row)) {
+    names << name;
+    values << value;
+  }
+  names << QStringLiteral("FileDate");
+  values << App().NowSQL;
+  return QStringLiteral("INSERT INTO PROMOL2 ( ") + names.join(QStringLiteral(", ")) +
+         QStringLiteral(" ) VALUES ( ") + values.join(QStringLiteral(", ")) + QStringLiteral(") ");
+}
+
+QString PromoL2UpdateSql(const PromoL2Row& row) {
+  QString sql = QStringLiteral("UPDATE PROMOL2 SET ");
+  for (const auto& [name, value] : RowColumns(row))
+    sql += QStringLiteral(" ") + name + QStringLiteral(" = ") + value + QStringLiteral(", ");
+  return sql + QStringLiteral(" FileDate =  FileDate , ") + QStringLiteral(" UpdDate =  ") +
+         App().NowSQL + QStringLiteral(" WHERE RNo = ") + Num(row.RNo);
+}
+
+bool ADD_PromoL2(PromoL2Row& row, Connection* c) {
+  const QString routine = QStringLiteral("ADD_PromoL2");
+  if (!Ready(c) || c->exec(PromoL2InsertSql(row)) < 0) {
+    LogError(routine);
+    return false;
+  }
+  RecordSet rs = c->query(App().IdentitySQL);
+  if (!rs.isOpen() || rs.eof()) {
+    if (rs.isOpen()) SetErr(kDbErrorNumber, QStringLiteral("No record number after insert"));
+    LogError(routine);
+    return false;
+  }
+  row.RNo = NumText(rs.number(0));
+  return true;
+}
+
+bool UPD_PROMOL2(const PromoL2Row& row, Connection* c) {
+  const QString routine = QStringLiteral("UPD_PROMOL2");
+  if (!Ready(c)) {
+    LogError(routine);
+    return false;
+  }
+  const long long n = c->exec(PromoL2UpdateSql(row));
+  if (n < 0) {
+    LogError(routine);
+    return false;
+  }
+  if (n != 1) {
+    SetErr(kDbErrorNumber, QStringLiteral("No promotion with record number ") + Num(row.RNo));
+    LogError(routine);
+    return false;
+  }
+  return true;
+}

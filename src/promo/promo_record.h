@@ -1,0 +1,51 @@
+#pragma once
+// One promotion of PROMOL2 and the rules of the promotion window's record: the promotion
+// types, the date fields, the record check before a save, and the writers.
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include "db/adodb.h"
+
+class Connection;
+
+// Every field as text, as typed in the form or read from the list.
+struct PromoL2Row {
+  QString RNo, PromoName, MatchItem, MatchGroup, MatchItem2, MatchGroup2, PDateB, PDateE,
+      PromoType, CheckItem, CheckGroup, PriceCode, MatchQty, Remark, StoreID, UserID;
+};
+
+// Stored for a promotion without a first or a last day; the list shows both as empty.
+inline const QString kPromoOpenStart = QStringLiteral("0000/00/00");
+inline const QString kPromoOpenEnd = QStringLiteral("9999/99/99");
+
+// The six promotion types with their descriptions, in the order of the pick list.
+const QList<QPair<QString, QString>>& PromoTypes();
+// True for an empty type (after trimming) or one of the six codes.
+bool IsPromoType(const QString& type);
+
+// The check of a date field when it is left: the text gets the date separators and must then
+// be a valid date, which is rewritten as YYYY/MM/DD ("20240501" -> "2024/05/01"). An empty
+// text passes unchanged. False (text unchanged) for an invalid date.
+bool NormalisePromoDate(QString& text);
+
+// The record check before a save, on the fields as typed. Returns "" when the record may be
+// saved, otherwise the message of the first rule it breaks. On the way a check quantity that is
+// 0 or not a number becomes 1, and empty discounted item and group take the triggering ones.
+QString CheckPromoRecord(PromoL2Row& row);
+
+// The open-date markers for empty dates (start "0000/00/00", end "9999/99/99").
+void FillOpenDates(PromoL2Row& row);
+// A date as the list shows it: the open-date markers are shown empty.
+QString PromoDateShown(const QString& stored);
+
+// The statements of the writers.
+QString PromoL2InsertSql(const PromoL2Row& row);
+QString PromoL2UpdateSql(const PromoL2Row& row);
+
+// Inserts the row (FileDate the database's current time) and reads its new record number into
+// row.RNo. False after an error, logged and shown as "ADD_PromoL2".
+bool ADD_PromoL2(PromoL2Row& row, Connection* c = HQConnection());
+// Updates every column of the row RNo (FileDate kept, UpdDate the current time). False after an
+// error, logged and shown as "UPD_PROMOL2", or when no row has that number.
+bool UPD_PROMOL2(const PromoL2Row& row, Connection* c = HQConnection());

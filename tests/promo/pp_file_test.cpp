@@ -1,0 +1,154 @@
+// The PP file: its exact bytes, the .bak rotation and a failed export.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "common/big5.h"
+#include "promo/pp_file.h"
+#include "support/test_env.h"
+
+namespace {
+
+const QDate kToday(2024, 5, 10);
+
+QByteArray ReadBytes(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+class PPFileTest : public ::testing::TestWithParam<Backend> {
+ protected:
+  void SetUp() override {
+    REQUIRE_BACKEND(GetParam());
+    dir = std::make_unique<TempProgramDir>();
+    db = std::make_unique<TestDb>(GetParam());
+    ASSERT_TRUE(db->ok()) << db->error().toStdString();
+    ASSERT_TRUE(out.isValid());
+  }
+  void AddPromo(const QString& name, const QString& from, const QString& to, const QString& qty,
+                const QString& code) {
+    db->exec(QStringLiteral(
+                 "INSERT INTO PROMOL2 (PromoName, PromoType, PDateB, PDateE, CheckItem, CheckGroup, "
+                 "MatchItem, MatchGroup, MatchItem2, MatchGroup2, MatchQty, PriceCode, Remark, "
+                 "StoreID, UserID, FileDate) VALUES ('%1', 'II', '%2', '%3', '紅茶', '', '紅茶', 'G1', "
+                 "'', '', %4, '%5', '', 'A01', 'ZAVI', '2024-05-01 10:00:00')")
+                 .arg(QString(name).replace(QLatin1Char('\''), QStringLiteral("''")), from, to, qty, code));
+  }
+  QString Path(const QString& name) const { return QDir(out.path()).filePath(name); }
+  QStringList Files() const { return QDir(out.path()).entryList(QDir::Files, QDir::Name); }
+
+  std::unique_ptr<TempProgramDir> dir;
+  std::unique_ptr<TestDb> db;
+  QTemporaryDir out;
+};
+
+}  // namespace
+
+TEST(PPFile, NameCarriesTheDay) {
+  EXPECT_EQ(PPFileName(QDate(2024, 5, 1)), QStringLiteral("PP20240501.txt"));
+}
+
+TEST_P(PPFileTest, ExactBytesOfCurrentAndOpenEndedPromotions) {
+  AddPromo(QStringLiteral("Joe's 特價"), QStringLiteral("0000/00/00"), QStringLiteral("9999/99/99"),
+           QStringLiteral("2"), QStringLiteral("50"));
+  AddPromo(QStringLiteral("今天結束"), QStringLiteral("2024/05/01"), QStringLiteral("2024/05/10"),
+           QStringLiteral("1"), QStringLiteral("10"));
+  AddPromo(QStringLiteral("明天結束"), QStringLiteral("2024/05/01"), QStringLiteral("2024/05/11"),
+           QStringLiteral("1.5"), QStringLiteral("10"));
+  const PPExportResult r = ExportPPFile(out.path(), kToday);
+  ASSERT_EQ(r.outcome, PPExportResult::Outcome::Written) << r.message.toStdString();
+  EXPECT_EQ(r.rows, 2);
+  EXPECT_EQ(r.path, Path(QStringLiteral("PP20240510.txt")));
+  EXPECT_EQ(r.message, QStringLiteral("成功轉出促銷資料:") + Path(QStringLiteral("PP20240510")));
+  EXPECT_EQ(Files(), QStringList{QStringLiteral("PP20240510.txt")});
+
+  // PostgreSQL reports the column names in lower case, SQLite as the table declares them.
+  const QString columns =
+      GetParam() == Backend::PG
+          ? QStringLiteral("promoname,matchitem,matchgroup,matchitem2,matchgroup2,pdateb,pdatee,"
+                           "promotype,checkitem,checkgroup,pricecode,matchqty,remark,storeid,userid,"
+                           "filedate,upddate")
+          : QStringLiteral("PromoName,MatchItem,MatchGroup,MatchItem2,MatchGroup2,PDateB,PDateE,"
+                           "PromoType,CheckItem,CheckGroup,PriceCode,MatchQty,Remark,StoreID,UserID,"
+                           "FileDate,UPDDate");
+  const QString text =
+      columns + QStringLiteral("\r\n") +
+      QStringLiteral("'Joe''s 特價','紅茶','G1','','','0000/00/00','9999/99/99','II','紅茶','','50',2,'',"
+                     "'A01','ZAVI','2024/05/01 10:00:00',NULL\r\n") +
+      QStringLiteral("'明天結束','紅茶','G1','','','2024/05/01','2024/05/11','II','紅茶','','10',1.5,'',"
+                     "'A01','ZAVI','2024/05/01 10:00:00',NULL\r\n");
+  QByteArray expected;
+  ASSERT_TRUE(ToBig5(text, expected));
+  EXPECT_EQ(ReadBytes(r.path), expected) << ReadBytes(r.path).toStdString();
+}
+
+TEST_P(PPFileTest, ExportingTwiceKeepsThePreviousFileAsBak) {
+  AddPromo(QStringLiteral("第一"), QStringLiteral("0000/00/00"), QStringLiteral("9999/99/99"),
+           QStringLiteral("1"), QStringLiteral("1"));
+  WriteBytes(Path(QStringLiteral("PP20240501.txt")), "old\r\n");
+  WriteBytes(Path(QStringLiteral("PP20240501.bak")), "older\r\n");
+  WriteBytes(Path(QStringLiteral("XX20240501.txt")), "other\r\n");
+  // Left behind by a run that was killed before its file took its name.
+  WriteBytes(Path(QStringLiteral("PP20240509.txt.k3J9aQ.tmp")), "half");
+  {
+    QFile old(Path(QStringLiteral("PP20240509.txt.k3J9aQ.tmp")));
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                QFileDevice::FileModificationTime));
+  }
+  ASSERT_EQ(ExportPPFile(out.path(), kToday).outcome, PPExportResult::Outcome::Written);
+  const QByteArray first = ReadBytes(Path(QStringLiteral("PP20240510.txt")));
+  AddPromo(QStringLiteral("第二"), QStringLiteral("0000/00/00"), QStringLiteral("9999/99/99"),
+           QStringLiteral("1"), QStringLiteral("1"));
+  ASSERT_EQ(ExportPPFile(out.path(), kToday).outcome, PPExportResult::Outcome::Written);
+  EXPECT_EQ(Files(), (QStringList{"PP20240501.bak", "PP20240510.bak", "PP20240510.txt",
+                                  "XX20240501.txt"}));
+  EXPECT_EQ(ReadBytes(Path(QStringLiteral("PP20240501.bak"))), QByteArray("old\r\n"));
+  EXPECT_EQ(ReadBytes(Path(QStringLiteral("PP20240510.bak"))), first);
+  EXPECT_EQ(ReadBytes(Path(QStringLiteral("PP20240510.txt"))).count("\r\n"), 3);
+}
+
+TEST_P(PPFileTest, AFailedExportLeavesTheFolderAsItWas) {
+  // A name code page 950 cannot hold makes the file fail after the query.
+  AddPromo(QStringLiteral("新品 😀"), QStringLiteral("0000/00/00"), QStringLiteral("9999/99/99"),
+           QStringLiteral("1"), QStringLiteral("1"));
+  WriteBytes(Path(QStringLiteral("PP20240510.txt")), "today\r\n");
+  WriteBytes(Path(QStringLiteral("PP20240509.txt")), "yesterday\r\n");
+  const PPExportResult r = ExportPPFile(out.path(), kToday);
+  EXPECT_EQ(r.outcome, PPExportResult::Outcome::Failed);
+  EXPECT_EQ(r.message, QStringLiteral("促銷資料轉出錯誤"));
+  EXPECT_EQ(Files(), (QStringList{"PP20240509.txt", "PP20240510.txt"}));
+  EXPECT_EQ(ReadBytes(Path(QStringLiteral("PP20240510.txt"))), QByteArray("today\r\n"));
+  EXPECT_TRUE(dir->readLog().contains(QStringLiteral("促銷資料轉出錯誤")));
+
+  // A database error as well.
+  db->exec(QStringLiteral("DROP TABLE PROMOL2"));
+  EXPECT_EQ(ExportPPFile(out.path(), kToday).outcome, PPExportResult::Outcome::Failed);
+  EXPECT_EQ(Files(), (QStringList{"PP20240509.txt", "PP20240510.txt"}));
+  // And a folder that does not exist.
+  EXPECT_EQ(ExportPPFile(Path(QStringLiteral("missing")), kToday).outcome,
+            PPExportResult::Outcome::Failed);
+}
+
+TEST_P(PPFileTest, WithoutCurrentPromotionsNothingIsWrittenAndTheOldFilesAreMovedAside) {
+  AddPromo(QStringLiteral("今天結束"), QStringLiteral("2024/05/01"), QStringLiteral("2024/05/10"),
+           QStringLiteral("1"), QStringLiteral("10"));
+  WriteBytes(Path(QStringLiteral("PP20240509.txt")), "yesterday\r\n");
+  const PPExportResult r = ExportPPFile(out.path(), kToday);
+  EXPECT_EQ(r.outcome, PPExportResult::Outcome::NoData);
+  EXPECT_EQ(r.message, QStringLiteral("沒有促銷資料"));
+  EXPECT_EQ(Files(), QStringList{QStringLiteral("PP20240509.bak")});
+  EXPECT_TRUE(dir->readLog().contains(QStringLiteral("沒有促銷資料")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, PPFileTest, BothBackends, BackendParamName);
