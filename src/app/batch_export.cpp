@@ -1,5 +1,6 @@
 #include "app/batch_export.h"
 
+#include "app/batch_menu_merge.h"
 #include "app/batch_price_change.h"
 
 #include <QDate>
@@ -221,6 +222,7 @@ int RunBatchExport(const CommandLine& cl, const BatchConsole& io) {
     case BatchExport::LoadPC: return RunLoadPCBatch(cl, io);
     case BatchExport::LoadTC: return RunLoadTCBatch(cl, io);
     case BatchExport::PP: return RunBatchPP(cl, io);
+    case BatchExport::MergeMenu: return RunMergeMenuBatch(cl, io);
     case BatchExport::None: break;
   }
   io.err(QStringLiteral("no export chosen"));

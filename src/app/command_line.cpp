@@ -17,6 +17,7 @@ enum Use : unsigned {
   kLoadPC = 1u << 5,
   kLoadTC = 1u << 6,
   kPP = 1u << 7,
+  kMergeMenu = 1u << 8,
 };
 
 unsigned UseOf(BatchExport kind) {
@@ -28,6 +29,7 @@ unsigned UseOf(BatchExport kind) {
     case BatchExport::LoadPC: return kLoadPC;
     case BatchExport::LoadTC: return kLoadTC;
     case BatchExport::PP: return kPP;
+    case BatchExport::MergeMenu: return kMergeMenu;
     case BatchExport::None: break;
   }
   return kWindow;
@@ -132,6 +134,11 @@ const std::vector<Option>& Options() {
          const QString e = SetExport(c, BatchExport::LoadTC);
          return e.isEmpty() ? SetText(c.loadFile, v) : e;
        }},
+      {"--merge-menu", true, kWindow,
+       [](CommandLine& c, const QString& v) {
+         const QString e = SetExport(c, BatchExport::MergeMenu);
+         return e.isEmpty() ? SetText(c.mergeFolder, v) : e;
+       }},
       {"--menu", false, kShared, [](CommandLine& c, const QString&) { return SetFlag(c.menu); }},
       {"--mat-list", false, kShared, [](CommandLine& c, const QString&) { return SetFlag(c.matList); }},
       {"--mat-usage", false, kShared,
@@ -151,7 +158,8 @@ const Option* FindOption(const QString& name) {
 QString ExportsOf(unsigned use) {
   QStringList names;
   for (BatchExport k : {BatchExport::SS, BatchExport::Shared, BatchExport::XX, BatchExport::GenPC,
-                        BatchExport::LoadPC, BatchExport::LoadTC, BatchExport::PP})
+                        BatchExport::LoadPC, BatchExport::LoadTC, BatchExport::PP,
+                        BatchExport::MergeMenu})
     if (use & UseOf(k)) names << ExportOptionName(k);
   return names.join(QStringLiteral(" or "));
 }
@@ -195,6 +203,7 @@ QString ExportOptionName(BatchExport kind) {
     case BatchExport::LoadPC: return QStringLiteral("--load-pc");
     case BatchExport::LoadTC: return QStringLiteral("--load-tc");
     case BatchExport::PP: return QStringLiteral("--export-pp");
+    case BatchExport::MergeMenu: return QStringLiteral("--merge-menu");
     case BatchExport::None: break;
   }
   return {};
@@ -220,7 +229,8 @@ CommandLine ParseCommandLine(const QStringList& args, const QString& startDir) {
           cl.error = a + QStringLiteral(" needs a file");
         else
           cl.error = a + (a == QLatin1String("--make-demo") || a == QLatin1String("--folder") ||
-                                  a == QLatin1String("--ftp-root")
+                                  a == QLatin1String("--ftp-root") ||
+                                  a == QLatin1String("--merge-menu")
                               ? QStringLiteral(" needs a folder")
                               : QStringLiteral(" needs a value"));
         return cl;
@@ -235,7 +245,8 @@ CommandLine ParseCommandLine(const QStringList& args, const QString& startDir) {
     given << a;
   }
   cl.error = CheckWhole(cl, given);
-  for (QString* path : {&cl.makeDemoDir, &cl.ftpRoot, &cl.folder, &cl.xxFile, &cl.loadFile})
+  for (QString* path :
+       {&cl.makeDemoDir, &cl.ftpRoot, &cl.folder, &cl.xxFile, &cl.loadFile, &cl.mergeFolder})
     ResolvePath(*path, startDir);
   return cl;
 }
@@ -257,6 +268,7 @@ QString CommandLineHelp() {
       "       zrx0103 --load-pc FILE [--dev]\n"
       "       zrx0103 --load-tc FILE [--dev]\n"
       "       zrx0103 --export-pp [--folder DIR] [--dev]\n"
+      "       zrx0103 --merge-menu FOLDER [--dev]\n"
       "\n"
       "  --dev            development run (for development only): the head-office connection\n"
       "                   string is the GCNT key of DAT/IDPARAM.INI and the rights check grants\n"
@@ -325,6 +337,17 @@ QString CommandLineHelp() {
       "                   A load is all or nothing: after a database error nothing is applied.\n"
       "                   Lines of a PC file that cannot be used are logged and skipped.\n"
       "\n"
+      "Menu merge without a window (tab 轉出分店SS檔, button 合併MENU):\n"
+      "  --merge-menu FOLDER  add the categories, items and flavour notes of the menu text files\n"
+      "                   MenuType.txt, MenuItem.txt and (when present) MenuNote.txt of FOLDER\n"
+      "                   to the menu; nothing in the menu is changed. Lines refused are\n"
+      "                   written unchanged to MenuType_Err.txt, MenuItem_Err.txt and\n"
+      "                   MenuNote_Err.txt in FOLDER. Each file is merged whole or not at all:\n"
+      "                   after a database error none of its rows stay and all its lines go to\n"
+      "                   its error file. One line per file and the final message go to\n"
+      "                   stdout; refused lines and failures are told on stderr.\n"
+      "\n"
       "Exit codes: 0 done; 1 a check failed, the start failed, a store was not exported or a\n"
-      "price-change file was not written or loaded; 2 the command line cannot be understood.\n");
+      "price-change file was not written or loaded, or a line of the menu merge was refused or a\n"
+      "file of it not merged; 2 the command line cannot be understood.\n");
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The program's command line: the windowed start, the demo chain, and the three exports and the
-// price-change files run without a window (from a scheduler at night).
+// The program's command line: the windowed start, the demo chain, and the three exports, the
+// price-change files and the menu merge run without a window (from a scheduler at night).
 #include <QDate>
 #include <QDir>
 #include <QString>
@@ -16,6 +16,7 @@ enum class BatchExport {
   LoadPC,  // --load-pc: a PC file loaded into the menu (tab "類別", "載入變價檔")
   LoadTC,  // --load-tc: a TC file loaded into the menu (tab "類別", "載入類別變價")
   PP,      // --export-pp: the promotion file (promotion window, button "資料轉出")
+  MergeMenu,  // --merge-menu: the menu text files of a folder merged (tab "轉出分店SS檔", "合併MENU")
 };
 
 struct CommandLine {
@@ -43,6 +44,7 @@ struct CommandLine {
   QDate pcBegin;
   QDate pcEnd;
   QString loadFile;  // --load-pc FILE / --load-tc FILE
+  QString mergeFolder;  // --merge-menu FOLDER
 
   // Check boxes. --code, --shift and --report-time serve the SS and the shared export.
   bool code = false;        // 轉出代碼 / 轉出代碼檔

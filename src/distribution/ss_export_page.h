@@ -35,6 +35,7 @@ class SSExportPage : public QWidget {
   void cmdDeleteMenuSS_Click();
   void cmdAddNewCode_Click();
   void cmdDelS2_Click();
+  void cmdAddMenu_Click();  // 合併MENU (ss_export_page_merge.cpp)
   void cmdStoreMenu_Click();
 
   // Opens the window of a store's menu as its SS file gives it, for the date of txtUseDate

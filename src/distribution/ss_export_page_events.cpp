@@ -19,6 +19,7 @@
 void SSExportPage::ConnectEvents() {
   EnableButton(cmdExportSSMenu, this, &SSExportPage::cmdExportSSMenu_Click);
   EnableButton(cmdSelectFTPDir, this, &SSExportPage::cmdSelectFTPDir_Click);
+  EnableButton(cmdAddMenu, this, &SSExportPage::cmdAddMenu_Click);
   txtUseDate->installEventFilter(this);
   ConnectStoreEvents();
 }

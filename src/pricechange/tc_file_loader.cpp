@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QStringList>
-#include <algorithm>
 
 #include "common/err.h"
 #include "common/errlog.h"
@@ -10,6 +9,7 @@
 #include "db/adodb.h"
 #include "db/file_literal.h"
 #include "db/hq_transaction.h"
+#include "db/table_columns.h"
 #include "pricechange/load_log.h"
 
 namespace {
@@ -35,15 +35,6 @@ struct TCSection {
 };
 
 QString LineText(int line) { return QStringLiteral(", Line:") + QString::number(line); }
-
-// The column names of a table as the database spells them; false after a database error.
-bool TableColumns(Connection* db, const QString& table, QStringList& names) {
-  RecordSet rs = db->query(QStringLiteral("Select * from ") + table + QStringLiteral(" Where 1 <> 1 "));
-  if (!rs.isOpen()) return false;
-  names.clear();
-  for (int i = 0; i < rs.fieldCount(); ++i) names << rs.fieldName(i);
-  return true;
-}
 
 // Reads and checks the whole file. False with *why set when it is refused.
 bool ReadSections(Connection* db, const QStringList& lines, QList<TCSection>& sections,
@@ -77,15 +68,12 @@ bool ReadSections(Connection* db, const QStringList& lines, QList<TCSection>& se
           s.columns << QString();
           continue;
         }
-        const auto it = std::find_if(real.begin(), real.end(), [&](const QString& r) {
-          return r.compare(name, Qt::CaseInsensitive) == 0;
-        });
-        if (name.isEmpty() || it == real.end() ||
-            s.columns.contains(*it, Qt::CaseInsensitive)) {
+        const QString column = TableColumnSpelling(real, name);
+        if (column.isEmpty() || s.columns.contains(column, Qt::CaseInsensitive)) {
           why = QStringLiteral("類別更新檔欄位名稱錯誤: ") + names[c].trimmed() + LineText(i + 1);
           return false;
         }
-        s.columns << *it;
+        s.columns << column;
         if (name == QLatin1String("TYPENO")) s.typeNo = c;
         if (name == QLatin1String("TYPENAME")) s.typeName = c;
         if (name == QLatin1String("ITEMNAME")) s.itemName = c;

@@ -1,0 +1,85 @@
+// The menu merge on the command line: the option, and runs without a window (summary on
+// stdout, refused lines and failures on stderr, the exit code).
+#include "app/batch_export.h"
+#include "app/command_line.h"
+#include "app/console_prompts.h"
+#include "distribution/menu_merge.h"
+#include "menu_merge_fixture.h"
+
+TEST(MenuMergeCommandLineTest, OptionOfTheMenuMerge) {
+  const CommandLine cl = ParseCommandLine({"--merge-menu", "in/menu", "--dev"}, "/srv/start");
+  ASSERT_TRUE(cl.error.isEmpty()) << cl.error.toStdString();
+  EXPECT_EQ(cl.exportKind, BatchExport::MergeMenu);
+  EXPECT_EQ(cl.mergeFolder, "/srv/start/in/menu");
+  EXPECT_TRUE(cl.dev);
+  EXPECT_EQ(ParseCommandLine({"--merge-menu", "/x"}).mergeFolder, "/x");
+  const struct {
+    QStringList args;
+    const char* error;
+  } bad[] = {
+      {{"--merge-menu"}, "--merge-menu needs a folder"},
+      {{"--merge-menu", "--dev"}, "--merge-menu needs a folder"},
+      {{"--merge-menu", "/x", "--load-tc", "a.txt"}, "choose one export"},
+      {{"--merge-menu", "/x", "--stores", "A01"}, "--stores is not an option of --merge-menu"},
+      {{"--merge-menu", "/x", "--folder", "/y"}, "--folder is not an option of --merge-menu"},
+  };
+  for (const auto& b : bad) {
+    SCOPED_TRACE(b.args.join(' ').toStdString());
+    EXPECT_TRUE(ParseCommandLine(b.args).error.contains(QString::fromUtf8(b.error)))
+        << ParseCommandLine(b.args).error.toStdString();
+  }
+  EXPECT_TRUE(CommandLineHelp().contains("--merge-menu FOLDER"));
+}
+
+namespace {
+
+class MenuMergeBatchTest : public MenuMergeTest {
+ protected:
+  int Run(const QStringList& args) {
+    out.clear();
+    err.clear();
+    const CommandLine cl = ParseCommandLine(args);
+    EXPECT_TRUE(cl.error.isEmpty()) << cl.error.toStdString();
+    BatchConsole io{[this](const QString& l) { out << l; }, [this](const QString& l) { err << l; }};
+    ConsolePrompts console(io.err);
+    return RunBatchExport(cl, io);
+  }
+  QStringList out, err;
+};
+
+}  // namespace
+
+TEST_P(MenuMergeBatchTest, MergesTheFolderAndExitsNonZeroWhenALineIsRefused) {
+  Write("MenuType.txt", {"TypeNo,TypeName", "8,'點心'"});
+  Write("MenuItem.txt", {"TypeNo,ItemNo,ItemName", "8,1,'蛋塔'"});
+  EXPECT_EQ(Run({"--merge-menu", files.path()}), kBatchOk) << err.join('\n').toStdString();
+  EXPECT_TRUE(err.isEmpty()) << err.join('\n').toStdString();
+  EXPECT_EQ(out, (QStringList{"MenuType.txt: 1 inserted, 0 already there, 0 refused",
+                              "MenuItem.txt: 1 inserted, 0 already there, 0 refused", "合併MENU完成"}));
+
+  EXPECT_EQ(Run({"--merge-menu", files.path()}), kBatchFailed);
+  EXPECT_EQ(out, (QStringList{"MenuType.txt: 0 inserted, 1 already there, 0 refused",
+                              "MenuItem.txt: 0 inserted, 0 already there, 1 refused",
+                              "合併MENU時,有錯誤資料,請檢查"}));
+  EXPECT_EQ(err, QStringList{"MenuItem.txt: 1 lines refused, see " +
+                             QDir::toNativeSeparators(Path("MenuItem_Err.txt"))});
+}
+
+TEST_P(MenuMergeBatchTest, FailuresAreToldOnStderr) {
+  EXPECT_EQ(Run({"--merge-menu", Path("missing")}), kBatchFailed);
+  EXPECT_TRUE(err.value(0).contains("does not exist; nothing merged")) << err.join('\n').toStdString();
+
+  Write("MenuType.txt", {"TypeNo,TypeName", "8,'點心'"});
+  EXPECT_EQ(Run({"--merge-menu", files.path()}), kBatchFailed);
+  EXPECT_EQ(err, QStringList{"所指定的目錄中,要有MenuType.txt及MenuItem.txt二個檔案: " +
+                             QDir::toNativeSeparators(files.path())});
+  EXPECT_TRUE(out.isEmpty());
+
+  Write("MenuItem.txt", {"TypeNo,ItemName", "8,'蛋塔'"});
+  EXPECT_EQ(Run({"--merge-menu", files.path()}), kBatchFailed);
+  EXPECT_EQ(out.value(1), "MenuItem.txt: not merged");
+  EXPECT_TRUE(err.contains("MenuItem.txt 缺少欄位: ITEMNO")) << err.join('\n').toStdString();
+  EXPECT_EQ(out.last(), "合併MENU時,有錯誤資料,請檢查 MenuItem.txt 缺少欄位: ITEMNO");
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, MenuMergeBatchTest, BothBackends, BackendParamName);

@@ -1,0 +1,215 @@
+// The row loaders of the menu merge on both back ends: every decision per row (skip, error
+// file, insert with the item number rule), values bound as read (NULL, quotes, text that looks
+// like SQL), RNO left out, lines that cannot be read, and the files refused whole.
+#include "distribution/menu_merge.h"
+#include "menu_merge_fixture.h"
+
+namespace {
+
+enum class Loader { Type, Item, Note };
+
+MenuFileMerge RunLoader(Loader loader, const QString& path, MenuMergeRun& run) {
+  switch (loader) {
+    case Loader::Type: return AddMenuTypeFile(path, run);
+    case Loader::Item: return AddMenuItemFile(path, run);
+    case Loader::Note: return AddMenuNoteFile(path, run);
+  }
+  return {};
+}
+
+const char* FileOf(Loader loader) {
+  switch (loader) {
+    case Loader::Type: return "MenuType.txt";
+    case Loader::Item: return "MenuItem.txt";
+    case Loader::Note: return "MenuNote.txt";
+  }
+  return "";
+}
+
+const char* ErrFileOf(Loader loader) {
+  switch (loader) {
+    case Loader::Type: return "MenuType_Err.txt";
+    case Loader::Item: return "MenuItem_Err.txt";
+    case Loader::Note: return "MenuNote_Err.txt";
+  }
+  return "";
+}
+
+}  // namespace
+
+using MenuMergeLoaderTest = MenuMergeTest;
+
+// One line at a time, in this order (later cases see the rows of earlier ones); category 5
+// exists under another name in this merge.
+TEST_P(MenuMergeLoaderTest, DecidesEveryRowAsTheMenuAlreadyHoldsIt) {
+  const QString typeHeader = "TypeNo,TypeName";
+  const QString itemHeader = "TypeNo,ItemNo,ItemName";
+  const QString noteHeader = "TypeNo,ListNo,ItemNote";
+  const struct Case {
+    const char* what;
+    Loader loader;
+    QString header, line;
+    const char* outcome;  // "insert", "skip" or "refuse"
+    QString sql;          // a query checking the result
+    QStringList rows;     // its rows afterwards
+  } cases[] = {
+      {"category with the same number and name", Loader::Type, typeHeader, "3,'麵食'", "skip",
+       "select TypeName from MenuType where TypeNo = 3", {"麵食"}},
+      {"category with the same number, other name", Loader::Type, typeHeader, "5,'果汁'", "refuse",
+       "select TypeName from MenuType where TypeNo = 5", {"飲料"}},
+      {"new category", Loader::Type, typeHeader, "8,'點心'", "insert",
+       "select TypeName from MenuType where TypeNo = 8", {"點心"}},
+      {"new category, quoted header names", Loader::Type, "'TYPENO',\"typename\"", "9,'湯品'",
+       "insert", "select TypeName from MenuType where TypeNo = 9", {"湯品"}},
+      {"item of a conflicting category", Loader::Item, itemHeader, "5,2,'柳橙汁'", "refuse",
+       "select count(*) from MenuItem where ItemName = '柳橙汁'", {"0"}},
+      {"item 5 after the visible item 12", Loader::Item, itemHeader, "3,5,'炒麵'", "insert",
+       "select ItemNo from MenuItem where ItemName = '炒麵'", {"13"}},
+      {"item 7 after it", Loader::Item, itemHeader, "3,7,'湯麵'", "insert",
+       "select ItemNo from MenuItem where ItemName = '湯麵'", {"14"}},
+      {"hidden item 950 keeps its number", Loader::Item, itemHeader, "3,950,'餐盒'", "insert",
+       "select ItemNo from MenuItem where ItemName = '餐盒'", {"950"}},
+      {"item already in the category", Loader::Item, itemHeader, "3,2,'牛肉麵'", "refuse",
+       "select count(*) from MenuItem where ItemName = '牛肉麵'", {"1"}},
+      {"same name in another category", Loader::Item, itemHeader, "8,4,'牛肉麵'", "insert",
+       "select ItemNo from MenuItem where TypeNo = 8", {"1"}},
+      {"empty values stored as NULL", Loader::Item, "TypeNo,ItemNo,ItemName,Price1,ItemCode",
+       "3,6,'空價',,", "insert",
+       "select ItemNo, Price1, ItemCode from MenuItem where ItemName = '空價'", {"15|<null>|<null>"}},
+      {"RNO and its value left out", Loader::Item, "RNO,TypeNo,ItemNo,ItemName", "9999,3,1,'有序號'",
+       "insert", "select count(*) from MenuItem where RNo = 9999 or ItemName = '有序號' and ItemNo <> 16",
+       {"0"}},
+      {"a date value", Loader::Item, "TypeNo,ItemNo,ItemName,FileDate", "3,1,'有日期',#2024/05/01#",
+       "insert", "select ItemNo from MenuItem where ItemName = '有日期'", {"17"}},
+      {"SQL inside a quoted text is stored as text", Loader::Item, itemHeader,
+       "3,1,'x''); delete from MenuType; --'", "insert",
+       "select ItemName from MenuItem where ItemNo = 18", {"x'); delete from MenuType; --"}},
+      {"SQL as a bare value is refused", Loader::Item, itemHeader, "3,1,1 or 1=1", "refuse",
+       "select count(*) from MenuItem where ItemNo = 19", {"0"}},
+      {"SQL as the category number is refused", Loader::Item, itemHeader, "3 or 1=1,1,'y'",
+       "refuse", "select count(*) from MenuItem where ItemName = 'y'", {"0"}},
+      {"a line with too few values", Loader::Item, itemHeader, "3,'少值'", "refuse",
+       "select count(*) from MenuItem where ItemName = '少值'", {"0"}},
+      {"a line with too many values", Loader::Item, itemHeader, "3,1,'多值',1", "refuse",
+       "select count(*) from MenuItem where ItemName = '多值'", {"0"}},
+      {"an unfinished quote", Loader::Item, itemHeader, "3,1,'未結束", "refuse",
+       "select count(*) from MenuItem where TypeNo = 3", {"10"}},
+      {"a text as the category number", Loader::Item, itemHeader, "'甲',1,'文字類別'", "refuse",
+       "select count(*) from MenuItem where ItemName = '文字類別'", {"0"}},
+      {"note of a conflicting category", Loader::Note, noteHeader, "5,2,'去冰'", "refuse",
+       "select count(*) from MenuNote where TypeNo = 5", {"1"}},
+      {"note already in the category", Loader::Note, noteHeader, "3,7,'加辣'", "refuse",
+       "select ListNo from MenuNote where ItemNote = '加辣'", {"1"}},
+      {"new note keeps its list number", Loader::Note, noteHeader, "3,7,'不要蔥'", "insert",
+       "select ListNo from MenuNote where ItemNote = '不要蔥'", {"7"}},
+  };
+  MenuMergeRun run;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString path = Write(FileOf(c.loader), {c.header, c.line});
+    const MenuFileMerge r = RunLoader(c.loader, path, run);
+    ASSERT_TRUE(r.merged) << r.failure.toStdString();
+    const QString outcome = QString::fromLatin1(c.outcome);
+    EXPECT_EQ(r.inserted, outcome == "insert" ? 1 : 0);
+    EXPECT_EQ(r.skipped, outcome == "skip" ? 1 : 0);
+    EXPECT_EQ(r.refused, outcome == "refuse" ? 1 : 0);
+    EXPECT_EQ(Lines(ErrFileOf(c.loader)),
+              outcome == "refuse" ? QStringList{c.line} : QStringList{"<none>"});
+    EXPECT_EQ(Rows(c.sql), c.rows);
+  }
+  EXPECT_EQ(run.conflicts, QSet<qlonglong>{5});
+  EXPECT_EQ(Rows("select count(*) from MenuType"), QStringList{"4"});
+}
+
+TEST_P(MenuMergeLoaderTest, KeepsTheFileOrderAndWritesRefusedLinesUnchanged) {
+  MenuMergeRun run;
+  run.conflicts.insert(5);
+  int steps = 0;
+  run.step = [&] { ++steps; };
+  const QString path = Write("MenuItem.txt", {"ItemName , TYPENO,ItemNo", "'丙',3,9", "'牛肉麵',3,1",
+                                              "", "'甲' ,3,3", "'紅茶',5,1", "'乙',3,950"});
+  const MenuFileMerge r = AddMenuItemFile(path, run);
+  ASSERT_TRUE(r.merged) << r.failure.toStdString();
+  EXPECT_EQ(r.inserted, 3);
+  EXPECT_EQ(r.refused, 2);
+  EXPECT_EQ(steps, 5);  // the blank line is passed over
+  EXPECT_EQ(Lines("MenuItem_Err.txt"), (QStringList{"'牛肉麵',3,1", "'紅茶',5,1"}));
+  EXPECT_EQ(Rows("select ItemNo, ItemName from MenuItem where TypeNo = 3 and RNo > 4 order by RNo"),
+            (QStringList{"13|丙", "14|甲", "950|乙"}));
+}
+
+// Files refused before anything is written: the reason names the file, nothing is merged and
+// no error file is left.
+TEST_P(MenuMergeLoaderTest, RefusesAFileItCannotReadWhole) {
+  const QStringList menu = Menu();
+  const struct Case {
+    const char* what;
+    Loader loader;
+    QStringList lines;  // {} : no file
+    QByteArray raw;     // written as they are when not empty
+    const char* failure;
+  } cases[] = {
+      {"no file", Loader::Item, {}, {}, "無法讀取檔案"},
+      {"an empty file", Loader::Type, {""}, {}, "MenuType.txt 沒有欄位名稱"},
+      {"category header without the name", Loader::Type, {"TypeNo,Remark", "4,'x'"}, {},
+       "MenuType.txt 缺少欄位: TYPENAME"},
+      {"item header without the item number", Loader::Item, {"TypeNo,ItemName", "3,'x'"}, {},
+       "MenuItem.txt 缺少欄位: ITEMNO"},
+      {"note header without the note", Loader::Note, {"TypeNo", "3"}, {},
+       "MenuNote.txt 缺少欄位: LISTNO,ITEMNOTE"},
+      {"a column the table lacks", Loader::Item, {"TypeNo,ItemNo,ItemName,Bogus", "3,1,'x',1"}, {},
+       "MenuItem.txt 欄位名稱錯誤: Bogus"},
+      {"SQL in the header", Loader::Item, {"TypeNo,ItemNo,ItemName) select 1 --", "3,1,'x'"}, {},
+       "MenuItem.txt 欄位名稱錯誤: ItemName) select 1 --"},
+      {"a column twice", Loader::Note, {"TypeNo,ListNo,ItemNote,typeno", "3,1,'x',3"}, {},
+       "MenuNote.txt 欄位名稱錯誤: typeno"},
+      {"a file in UTF-8", Loader::Item, {}, "TypeNo,ItemNo,ItemName\r\n3,1,'\xE7\x82\x92\xE9\xA3\xAF'\r\n",
+       "不是 Big5 編碼的文字"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString path = Path(FileOf(c.loader));
+    QFile::remove(path);
+    if (!c.raw.isEmpty()) {
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.raw);
+    } else if (!c.lines.isEmpty()) {
+      Write(FileOf(c.loader), c.lines);
+    }
+    Write(ErrFileOf(c.loader), {"left from an earlier merge"});
+    MenuMergeRun run;
+    const MenuFileMerge r = RunLoader(c.loader, path, run);
+    EXPECT_FALSE(r.merged);
+    EXPECT_TRUE(r.failure.contains(QString::fromUtf8(c.failure))) << r.failure.toStdString();
+    EXPECT_EQ(r.inserted + r.refused, 0);
+    EXPECT_EQ(Lines(ErrFileOf(c.loader)), QStringList{"<none>"});
+    EXPECT_EQ(Menu(), menu);
+  }
+}
+
+// A database error half-way: the file's rows are rolled back, every line goes to the error
+// file, the error is logged under the loader's name and the failure says so.
+TEST_P(MenuMergeLoaderTest, ADatabaseErrorRollsTheWholeFileBack) {
+  db->exec("CREATE UNIQUE INDEX ux_merge_test ON MenuItem (ItemCode)");
+  const QStringList menu = Menu();
+  const QStringList lines{"3,2,'雞絲麵','A1'", "3,1,'牛肉麵','A2'", "3,3,'乾麵','A1'", "3,4,'冬粉','A3'"};
+  const QString path = Write("MenuItem.txt", QStringList{"TypeNo,ItemNo,ItemName,ItemCode"} + lines);
+  MenuMergeRun run;
+  const MenuFileMerge r = AddMenuItemFile(path, run);
+  EXPECT_FALSE(r.merged);
+  EXPECT_EQ(r.inserted, 0);
+  EXPECT_EQ(r.refused, 4);
+  EXPECT_TRUE(r.failure.startsWith(QStringLiteral("MenuItem.txt 合併失敗,此檔案的資料均未合併: ")))
+      << r.failure.toStdString();
+  EXPECT_EQ(Menu(), menu);
+  EXPECT_EQ(Lines("MenuItem_Err.txt"), lines);
+  EXPECT_TRUE(dir->readErr().contains(QStringLiteral("fmZRX0103_AddMenuItemFile")));
+  // The database keeps working after the rollback.
+  const MenuFileMerge again =
+      AddMenuItemFile(Write("MenuItem.txt", {"TypeNo,ItemNo,ItemName,ItemCode", "3,2,'雞絲麵','A1'"}), run);
+  EXPECT_TRUE(again.merged) << again.failure.toStdString();
+  EXPECT_EQ(again.inserted, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, MenuMergeLoaderTest, BothBackends, BackendParamName);
