@@ -97,6 +97,9 @@ class PriceChangePage : public QWidget {
   // The item number a stopped row gets back: the remembered one, else the menu's; empty
   // when the item is no longer in the menu (told in the status line) or the query failed.
   QString ItemNoToRestore(int row);
+  // The begin date and the folder of the files to write; false (told in the status line)
+  // when the begin date is empty or not a date or the folder is not an existing folder.
+  bool FileTarget(QDate& begin, QString& folder);
 
   // Stop-sale memory: the item number a displayed row had before it was stopped, by RNo.
   // Emptied whenever the batch is loaded again.

@@ -17,21 +17,28 @@
 #include "pricechange/price_change_grid.h"
 #include "pricechange/tc_file_writer.h"
 
-void PriceChangePage::cmdGenFile_Click() {
-  if (fg3->rows() <= fg3->fixedRows()) return;
-  elaMsg->clear();
-  if (!CheckDateB()) return;
-  const QDate begin = BoxDate(txtDateB);
+bool PriceChangePage::FileTarget(QDate& begin, QString& folder) {
+  if (!CheckDateB()) return false;
+  begin = BoxDate(txtDateB);
   if (!begin.isValid()) {
     DispElaMsg(elaMsg, QStringLiteral("請先指定變價日期"));
-    return;
+    return false;
   }
-  const QString folder = txtDir->text().trimmed();
+  folder = txtDir->text().trimmed();
   const QString folderMsg = CheckPriceChangeFolder(folder);
   if (!folderMsg.isEmpty()) {
     DispElaMsg(elaMsg, folderMsg);
-    return;
+    return false;
   }
+  return true;
+}
+
+void PriceChangePage::cmdGenFile_Click() {
+  if (fg3->rows() <= fg3->fixedRows()) return;
+  elaMsg->clear();
+  QDate begin;
+  QString folder;
+  if (!FileTarget(begin, folder)) return;
   QList<PCBatchItem> batch;
   for (int r = fg3->fixedRows(); r < fg3->rows(); ++r)
     batch << PCBatchItem{fg3->textMatrix(r, Fg3ItemNo), fg3->textMatrix(r, Fg3ItemType),
@@ -49,18 +56,9 @@ void PriceChangePage::cmdGenFile_Click() {
 
 void PriceChangePage::cmdUpdateMenuType_Click() {
   elaMsg->clear();
-  if (!CheckDateB()) return;
-  const QDate begin = BoxDate(txtDateB);
-  if (!begin.isValid()) {
-    DispElaMsg(elaMsg, QStringLiteral("請先指定變價日期"));
-    return;
-  }
-  const QString folder = txtDir->text().trimmed();
-  const QString folderMsg = CheckPriceChangeFolder(folder);
-  if (!folderMsg.isEmpty()) {
-    DispElaMsg(elaMsg, folderMsg);
-    return;
-  }
+  QDate begin;
+  QString folder;
+  if (!FileTarget(begin, folder)) return;
   BusyGuard busy(window());
   const QString categories =
       QStringLiteral("select typeno , typename from menutype ") + QStringLiteral(" Order by typeno ");
