@@ -1,7 +1,7 @@
 #pragma once
-// The one reader of the values in files loaded into the database (PC, TC and menu files): each value
-// is an SQL literal as the file writers write it, taken apart into a typed value that reaches
-// SQL only as a bound parameter. A file value never becomes statement text.
+// The one reader of the values in files loaded into the database (PC, TC and menu files):
+// each value is an SQL literal as the file writers write it, taken apart into a typed value
+// that reaches SQL only as a bound parameter. A file value never becomes statement text.
 //   'text'  "text"   quoted text; doubled apostrophes ('') read as one
 //   120  -3.5        a bare number (taken as written)
 //   (empty)  NULL    NULL
