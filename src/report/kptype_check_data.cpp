@@ -5,6 +5,10 @@
 #include "db/connection.h"
 #include "db/record_writers.h"
 #include "db/recordset.h"
+#include "common/flexgrid.h"
+#include "report/kptype_check.h"
+#include "report/report_document.h"
+#include "report/report_painter.h"
 
 std::vector<QStringList> ReadKPTypeCodes() {
   std::vector<QStringList> codes;
@@ -32,4 +36,16 @@ std::vector<QStringList> ReadKPTypeCheckItems(const QString& code) {
                            QStringLiteral(" Order by TypeNo ,ItemNo"));
   for (; !rs.eof(); rs.moveNext()) items.push_back({rs.text(0), rs.text(1), rs.text(2)});
   return items;
+}
+
+bool WriteKPTypeCheckPdf(const QString& code, const QString& path, QString* error) {
+  const std::vector<QStringList> items = ReadKPTypeCheckItems(code);
+  if (items.empty()) {
+    if (error) *error = QStringLiteral("沒有部門代碼為 %1 的品項").arg(code);
+    return false;
+  }
+  ReportDocument doc;
+  FlexGrid fileGrid;
+  ComposeKPTypeCheck(doc, fileGrid, code, items, kReportPdfPageWidth);
+  return WriteReportPdf(doc, path, error);
 }

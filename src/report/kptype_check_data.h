@@ -10,3 +10,8 @@ std::vector<QStringList> ReadKPTypeCodes();
 
 // TypeNo, ItemNo and ItemName of every item of department code, by category and item number.
 std::vector<QStringList> ReadKPTypeCheckItems(const QString& code);
+
+// The department check of code written as a PDF file, without a window. False (reason in
+// *error) when no item has that code or the file cannot be written; an existing file is then
+// left as it was.
+bool WriteKPTypeCheckPdf(const QString& code, const QString& path, QString* error);

@@ -17,6 +17,10 @@ void PaintReportPage(QPainter& painter, const ReportPage& page);
 bool PrintReport(const ReportDocument& doc, QPrinter& printer, int fromPage, int toPage,
                  QString* error);
 
+// The page of the PDF files, A4 portrait, in twips.
+inline constexpr int kReportPdfPageWidth = 11906;
+inline constexpr int kReportPdfPageHeight = 16838;
+
 // Writes doc as a PDF file on A4 portrait pages. A failure (reason in *error) leaves an
 // existing file as it was.
 bool WriteReportPdf(const ReportDocument& doc, const QString& path, QString* error);
