@@ -21,7 +21,8 @@ bool Fail(QString* error, const QString& text) {
 }  // namespace
 
 bool WriteXlsxSheet(const QString& path, const std::vector<QStringList>& rows,
-                    const std::vector<int>& widthsTwips, QString* error) {
+                    const std::vector<int>& widthsTwips, QString* error,
+                    const QString& sheetName) {
   const QFileInfo target(path);
   QString tempName;
   {
@@ -40,7 +41,8 @@ bool WriteXlsxSheet(const QString& path, const std::vector<QStringList>& rows,
     QFile::remove(tempName);
     return Fail(error, QStringLiteral("cannot create ") + path);
   }
-  lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+  const QByteArray name = sheetName.toUtf8();
+  lxw_worksheet* sheet = workbook_add_worksheet(book, sheetName.isEmpty() ? nullptr : name.constData());
   lxw_error failure = sheet ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
   for (size_t c = 0; sheet && c < widthsTwips.size(); ++c) {
     if (widthsTwips[c] >= 0)

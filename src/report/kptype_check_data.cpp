@@ -1,0 +1,51 @@
+#include "report/kptype_check_data.h"
+
+#include "common/quote.h"
+#include "db/adodb.h"
+#include "db/connection.h"
+#include "db/record_writers.h"
+#include "db/recordset.h"
+#include "common/flexgrid.h"
+#include "report/kptype_check.h"
+#include "report/report_document.h"
+#include "report/report_painter.h"
+
+std::vector<QStringList> ReadKPTypeCodes() {
+  std::vector<QStringList> codes;
+  Connection* hq = HQConnection();
+  if (!hq) return codes;
+  RecordSet rs = hq->query(QStringLiteral("Select Distinct KPType From MenuItem ") +
+                           QStringLiteral("Order By KPType"));
+  QStringList found;
+  for (; !rs.eof(); rs.moveNext()) found << rs.text(0);
+  rs.close();
+  for (const QString& code : found) {
+    QString dscp;
+    if (!getCodeDscp(QStringLiteral("KPTYPE"), code, dscp)) dscp = QStringLiteral("未設定");
+    codes.push_back({code, dscp});
+  }
+  return codes;
+}
+
+std::vector<QStringList> ReadKPTypeCheckItems(const QString& code) {
+  std::vector<QStringList> items;
+  Connection* hq = HQConnection();
+  if (!hq) return items;
+  RecordSet rs = hq->query(QStringLiteral("Select TypeNo , ItemNo , ItemName From MenuItem ") +
+                           QStringLiteral(" Where kptype = ") + QuoteStr(code) +
+                           QStringLiteral(" Order by TypeNo ,ItemNo"));
+  for (; !rs.eof(); rs.moveNext()) items.push_back({rs.text(0), rs.text(1), rs.text(2)});
+  return items;
+}
+
+bool WriteKPTypeCheckPdf(const QString& code, const QString& path, QString* error) {
+  const std::vector<QStringList> items = ReadKPTypeCheckItems(code);
+  if (items.empty()) {
+    if (error) *error = QStringLiteral("沒有部門代碼為 %1 的品項").arg(code);
+    return false;
+  }
+  ReportDocument doc;
+  FlexGrid fileGrid;
+  ComposeKPTypeCheck(doc, fileGrid, code, items, kReportPdfPageWidth);
+  return WriteReportPdf(doc, path, error);
+}

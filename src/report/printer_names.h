@@ -1,0 +1,12 @@
+#pragma once
+// Whether a printer named in the settings is one of the system's printers.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// True when names holds exactly printer (letter case counts); also true when the list could
+// not be read (std::nullopt), so that the named printer is still tried.
+bool PrinterInList(const QString& printer, const std::optional<QStringList>& names);
+
+// PrinterInList over the system's printers (QPrinterInfo).
+bool IsPrinterInstalled(const QString& printer);
