@@ -18,16 +18,16 @@ namespace {
 enum class MenuTable { Type, Item, Note };
 enum class RowDecision { Insert, Skip, Refuse };
 
-struct LoaderSpec {
+struct MergeTable {
   MenuTable kind;
-  QString table;
+  QString name;  // the table the file goes into
   QStringList required;
   QString nameColumn;  // the column compared with the database (upper case)
   QString routine;     // the name errors are logged under
 };
 
-const LoaderSpec& SpecOf(MenuTable kind) {
-  static const LoaderSpec specs[] = {
+const MergeTable& MergeTableOf(MenuTable kind) {
+  static const MergeTable tables[] = {
       {MenuTable::Type, QStringLiteral("MenuType"), {QStringLiteral("TYPENO"), QStringLiteral("TYPENAME")},
        QStringLiteral("TYPENAME"), QStringLiteral("fmZRX0103_AddMenuTypeFile")},
       {MenuTable::Item, QStringLiteral("MenuItem"),
@@ -37,23 +37,23 @@ const LoaderSpec& SpecOf(MenuTable kind) {
        {QStringLiteral("TYPENO"), QStringLiteral("LISTNO"), QStringLiteral("ITEMNOTE")},
        QStringLiteral("ITEMNOTE"), QStringLiteral("fmZRX0103_AddMenuNoteFile")},
   };
-  return specs[int(kind)];
+  return tables[int(kind)];
 }
 
 // The rows of one checked file, decided and inserted on db inside the file's transaction.
 class RowLoader {
  public:
-  RowLoader(Connection* db, const MenuMergeFile& file, const LoaderSpec& spec, MenuMergeRun& run)
-      : db_(db), file_(file), spec_(spec), run_(run),
+  RowLoader(Connection* db, const MenuMergeFile& file, const MergeTable& table, MenuMergeRun& run)
+      : db_(db), file_(file), table_(table), run_(run),
         typeNo_(file.indexOf(QStringLiteral("TYPENO"))),
-        name_(file.indexOf(spec.nameColumn)),
+        name_(file.indexOf(table.nameColumn)),
         itemNo_(file.indexOf(QStringLiteral("ITEMNO"))) {}
 
   // Decides a row of category typeNo; false after a database error.
   bool decide(const QList<FileLiteral>& values, qlonglong typeNo, RowDecision& decision) {
     const QVariantList key{typeNo, values[name_].bindValue()};
     bool found = false;
-    switch (spec_.kind) {
+    switch (table_.kind) {
       case MenuTable::Type:
         if (!Finds(QStringLiteral("select * from menutype ") + QStringLiteral(" where typeno = ?") +
                        QStringLiteral("   and typename = ?"),
@@ -93,7 +93,7 @@ class RowLoader {
   // Inserts the row (RNO left out; an item number below 900 replaced by the next free visible
   // number of the category); false after a database error.
   bool insert(QList<FileLiteral> values, qlonglong typeNo) {
-    if (spec_.kind == MenuTable::Item && !KeepsItemNo(values[itemNo_])) {
+    if (table_.kind == MenuTable::Item && !KeepsItemNo(values[itemNo_])) {
       RecordSet rs = db_->query(QStringLiteral("select max(itemno) + 1 as maxNo from menuitem ") +
                                     QStringLiteral(" where typeno = ?") +
                                     QStringLiteral("   and itemno < 900 "),
@@ -111,7 +111,7 @@ class RowLoader {
       marks << QStringLiteral("?");
       bound << values[c].bindValue();
     }
-    return db_->exec(QStringLiteral("INSERT INTO ") + spec_.table + QStringLiteral(" ( ") +
+    return db_->exec(QStringLiteral("INSERT INTO ") + table_.name + QStringLiteral(" ( ") +
                          names.join(QLatin1Char(',')) + QStringLiteral(" ) ") +
                          QStringLiteral(" Values ( ") + marks.join(QLatin1Char(',')) +
                          QStringLiteral(" ) "),
@@ -137,7 +137,7 @@ class RowLoader {
 
   Connection* db_;
   const MenuMergeFile& file_;
-  const LoaderSpec& spec_;
+  const MergeTable& table_;
   MenuMergeRun& run_;
   int typeNo_, name_, itemNo_;
 };
@@ -160,7 +160,7 @@ QStringList DataLines(const MenuMergeFile& file) {
 }
 
 MenuFileMerge LoadMenuFile(const QString& path, MenuMergeRun& run, MenuTable kind) {
-  const LoaderSpec& spec = SpecOf(kind);
+  const MergeTable& table = MergeTableOf(kind);
   MenuFileMerge result;
   result.path = path;
   const QString name = GetFileName(path);
@@ -170,15 +170,15 @@ MenuFileMerge LoadMenuFile(const QString& path, MenuMergeRun& run, MenuTable kin
   Connection* db = HQConnection();
   if (!db) {
     SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
-    LogError(spec.routine);
+    LogError(table.routine);
     result.failure = name + QStringLiteral(" 合併失敗: ") + Err().Description;
     return result;
   }
   MenuMergeFile file;
-  if (!ReadMenuMergeFile(db, path, spec.table, spec.required, file, &result.failure))
+  if (!ReadMenuMergeFile(db, path, table.name, table.required, file, &result.failure))
     return result;
 
-  RowLoader loader(db, file, spec, run);
+  RowLoader loader(db, file, table, run);
   QStringList refused;
   int inserted = 0, skipped = 0;
   QString fileError;
@@ -212,7 +212,7 @@ MenuFileMerge LoadMenuFile(const QString& path, MenuMergeRun& run, MenuTable kin
   }
   // Nothing of the file stays: every line of it is refused.
   const QString error = Err().Description;
-  LogError(spec.routine);
+  LogError(table.routine);
   const QStringList all = DataLines(file);
   result.refused = int(all.size());
   result.failure = name + QStringLiteral(" 合併失敗,此檔案的資料均未合併: ") + error;
