@@ -25,6 +25,7 @@ enum class PromptKind {
   OpenFile,     // open-file dialog: filter, title; answer text = path
   SaveFile,     // save-file dialog: filter, title, defaultText = suggested name
   Pick,         // pick lists and pickers of later windows: name in `extra["window"]`
+  Printer,      // printer selection dialog over the QPrinter* in `extra["printer"]`: ok = confirmed
 };
 
 enum class MsgIcon { None, Information, Warning, Critical, Question };

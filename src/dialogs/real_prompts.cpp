@@ -2,6 +2,8 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -63,6 +65,7 @@ class RealPrompts : public Prompts {
       case PromptKind::OpenFile: return openFile(r);
       case PromptKind::SaveFile: return saveFile(r);
       case PromptKind::Pick: return AskPicker(r);
+      case PromptKind::Printer: return printer(r);
     }
     return {};
   }
@@ -143,6 +146,13 @@ class RealPrompts : public Prompts {
         QFileDialog::getSaveFileName(promptOwner(), r.title, r.defaultText, QtFileFilter(r.filter),
                                      nullptr, QFileDialog::HideNameFilterDetails);
     return {!path.isEmpty(), path, {}};
+  }
+
+  PromptAnswer printer(const PromptRequest& r) {
+    auto* target = static_cast<QPrinter*>(r.extra.value(QStringLiteral("printer")).value<void*>());
+    if (!target) return {};
+    QPrintDialog dialog(target, promptOwner());
+    return {dialog.exec() == QDialog::Accepted, {}, {}};
   }
 
   QPointer<frmSure> sure_;

@@ -52,6 +52,7 @@ frmVSPBlank::frmVSPBlank(QWidget* parent) : QDialog(parent) {
   toolbar_->setFrameShape(QFrame::StyledPanel);
   toolbar_->installEventFilter(this);
   auto* bar = new QHBoxLayout(toolbar_);
+  auto* cmdSetupPrinter = AddButton(bar, QStringLiteral("指定印表機"));
   auto* cmdFirst = AddButton(bar, QStringLiteral("|<"), QStringLiteral("第一頁"));
   auto* cmdPrevious = AddButton(bar, QStringLiteral("<"), QStringLiteral("上一頁"));
   pageLabel_ = new QLabel;
@@ -71,6 +72,7 @@ frmVSPBlank::frmVSPBlank(QWidget* parent) : QDialog(parent) {
   auto* cmdExit = AddButton(bar, QStringLiteral("離開"));
   bar->addStretch(1);
 
+  connect(cmdSetupPrinter, &QPushButton::clicked, this, [this] { cmdSetupPrinter_Click(); });
   connect(cmdFirst, &QPushButton::clicked, this, [this] { cmdFirst_Click(); });
   connect(cmdPrevious, &QPushButton::clicked, this, [this] { cmdPrevious_Click(); });
   connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
@@ -158,6 +160,14 @@ bool frmVSPBlank::Print(int fromPage, int toPage) {
   if (PrintReport(doc_, printer_, fromPage, toPage, &error)) return true;
   SureMsg(QStringLiteral("列印失敗: ") + error, QStringLiteral("N"), QString());
   return false;
+}
+
+void frmVSPBlank::cmdSetupPrinter_Click() {
+  if (pages_.empty()) return;
+  PromptRequest r;
+  r.kind = PromptKind::Printer;
+  r.extra.insert(QStringLiteral("printer"), QVariant::fromValue(static_cast<void*>(&printer_)));
+  if (prompts().ask(r).ok) Print(0, 0);
 }
 
 void frmVSPBlank::cmdPrintPage_Click() { Print(current_, current_); }

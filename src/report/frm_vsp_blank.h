@@ -46,6 +46,7 @@ class frmVSPBlank : public QDialog {
   QString pageCaption() const;
 
   // The toolbar.
+  void cmdSetupPrinter_Click();
   void cmdFirst_Click();
   void cmdPrevious_Click();
   void cmdNext_Click();

@@ -149,6 +149,30 @@ TEST(FrmVspBlank, PrintsAllPagesOrThePageShownAndEnablesThePrintButtonAgain) {
   EXPECT_LT(QFileInfo(one).size(), QFileInfo(all).size());
 }
 
+TEST(FrmVspBlank, PrinterChoicePrintsTheWholeDocumentOnlyWhenConfirmed) {
+  QTemporaryDir dir;
+  frmVSPBlank w;
+  {
+    ScriptedPrompts sp;  // no pages: no dialog
+    w.cmdSetupPrinter_Click();
+    EXPECT_TRUE(sp.asked.isEmpty());
+  }
+  w.printer().setOutputFormat(QPrinter::PdfFormat);
+  ComposeLongReport(w);
+  for (const bool confirmed : {false, true}) {
+    const QString path = dir.filePath(confirmed ? QStringLiteral("yes.pdf") : QStringLiteral("no.pdf"));
+    w.printer().setOutputFileName(path);
+    ScriptedPrompts sp;
+    sp.answer(confirmed);
+    w.cmdSetupPrinter_Click();
+    ASSERT_EQ(sp.asked.size(), 1);
+    EXPECT_EQ(sp.asked[0].kind, PromptKind::Printer);
+    EXPECT_EQ(sp.asked[0].extra.value(QStringLiteral("printer")).value<void*>(),
+              static_cast<void*>(&w.printer()));
+    EXPECT_EQ(QFileInfo::exists(path), confirmed);
+  }
+}
+
 TEST(FrmVspBlank, SavesAskForTheFileAndWriteNothingWhenCancelled) {
   QTemporaryDir dir;
   frmVSPBlank w;
