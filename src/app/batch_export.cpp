@@ -1,6 +1,7 @@
 #include "app/batch_export.h"
 
 #include "app/batch_menu_merge.h"
+#include "app/batch_report.h"
 #include "app/batch_price_change.h"
 
 #include <QDate>
@@ -223,6 +224,7 @@ int RunBatchExport(const CommandLine& cl, const BatchConsole& io) {
     case BatchExport::LoadTC: return RunLoadTCBatch(cl, io);
     case BatchExport::PP: return RunBatchPP(cl, io);
     case BatchExport::MergeMenu: return RunMergeMenuBatch(cl, io);
+    case BatchExport::Report: return RunReportBatch(cl, io);
     case BatchExport::None: break;
   }
   io.err(QStringLiteral("no export chosen"));

@@ -18,6 +18,7 @@ enum Use : unsigned {
   kLoadTC = 1u << 6,
   kPP = 1u << 7,
   kMergeMenu = 1u << 8,
+  kReport = 1u << 9,
 };
 
 unsigned UseOf(BatchExport kind) {
@@ -30,6 +31,7 @@ unsigned UseOf(BatchExport kind) {
     case BatchExport::LoadTC: return kLoadTC;
     case BatchExport::PP: return kPP;
     case BatchExport::MergeMenu: return kMergeMenu;
+    case BatchExport::Report: return kReport;
     case BatchExport::None: break;
   }
   return kWindow;
@@ -82,6 +84,24 @@ QString SetBatchDate(const QString& option, QDate& target, const QString& value)
 
 QString SetText(QString& target, const QString& value) {
   target = value;
+  return {};
+}
+
+QString SetReport(CommandLine& cl, const QString& value) {
+  const QString e = SetExport(cl, BatchExport::Report);
+  if (!e.isEmpty()) return e;
+  const QString name = value.trimmed().toLower();
+  if (name == QLatin1String("kptype")) cl.report = BatchReport::KPType;
+  else if (name == QLatin1String("bom")) cl.report = BatchReport::Bom;
+  else return QStringLiteral("--report needs kptype or bom, not \"") + value + QLatin1Char('"');
+  return {};
+}
+
+QString SetReportFile(CommandLine& cl, BatchReportFile kind, const QString& value) {
+  if (cl.reportFileKind)
+    return QStringLiteral("--report writes one file: choose one of --pdf, --xlsx and --csv");
+  cl.reportFileKind = kind;
+  cl.reportFile = value;
   return {};
 }
 
@@ -144,6 +164,17 @@ const std::vector<Option>& Options() {
       {"--mat-usage", false, kShared,
        [](CommandLine& c, const QString&) { return SetFlag(c.matUsage); }},
       {"--xx-file", true, kXX, [](CommandLine& c, const QString& v) { return SetText(c.xxFile, v); }},
+      {"--report", true, kWindow, SetReport},
+      {"--kptype", true, kReport,
+       [](CommandLine& c, const QString& v) { return SetText(c.reportKPType, v.trimmed()); }},
+      {"--category", true, kReport,
+       [](CommandLine& c, const QString& v) { return SetText(c.reportCategory, v.trimmed()); }},
+      {"--pdf", true, kReport,
+       [](CommandLine& c, const QString& v) { return SetReportFile(c, ReportFileKind::Pdf, v); }},
+      {"--xlsx", true, kReport,
+       [](CommandLine& c, const QString& v) { return SetReportFile(c, ReportFileKind::Xlsx, v); }},
+      {"--csv", true, kReport,
+       [](CommandLine& c, const QString& v) { return SetReportFile(c, ReportFileKind::Csv, v); }},
   };
   return options;
 }
@@ -159,7 +190,7 @@ QString ExportsOf(unsigned use) {
   QStringList names;
   for (BatchExport k : {BatchExport::SS, BatchExport::Shared, BatchExport::XX, BatchExport::GenPC,
                         BatchExport::LoadPC, BatchExport::LoadTC, BatchExport::PP,
-                        BatchExport::MergeMenu})
+                        BatchExport::MergeMenu, BatchExport::Report})
     if (use & UseOf(k)) names << ExportOptionName(k);
   return names.join(QStringLiteral(" or "));
 }
@@ -189,6 +220,18 @@ QString CheckWhole(const CommandLine& cl, const QStringList& given) {
     return ExportOptionName(cl.exportKind) + QStringLiteral(" needs --stores or --all-stores");
   if (cl.exportKind == BatchExport::GenPC && cl.pcEnd.isValid() && cl.pcEnd < cl.pcBegin)
     return QStringLiteral("--end cannot be before the begin date of --gen-pc");
+  if (cl.exportKind == BatchExport::Report) {
+    if (cl.report == BatchReport::KPType && cl.reportKPType.isEmpty())
+      return QStringLiteral("--report kptype needs --kptype CODE");
+    if (cl.report == BatchReport::KPType && !cl.reportCategory.isEmpty())
+      return QStringLiteral("--category belongs to --report bom");
+    if (cl.report == BatchReport::Bom && cl.reportCategory.isEmpty())
+      return QStringLiteral("--report bom needs --category N");
+    if (cl.report == BatchReport::Bom && !cl.reportKPType.isEmpty())
+      return QStringLiteral("--kptype belongs to --report kptype");
+    if (!cl.reportFileKind)
+      return QStringLiteral("--report needs the file to write: --pdf, --xlsx or --csv FILE");
+  }
   return {};
 }
 
@@ -204,6 +247,7 @@ QString ExportOptionName(BatchExport kind) {
     case BatchExport::LoadTC: return QStringLiteral("--load-tc");
     case BatchExport::PP: return QStringLiteral("--export-pp");
     case BatchExport::MergeMenu: return QStringLiteral("--merge-menu");
+    case BatchExport::Report: return QStringLiteral("--report");
     case BatchExport::None: break;
   }
   return {};
@@ -225,7 +269,9 @@ CommandLine ParseCommandLine(const QStringList& args, const QString& startDir) {
           args[i + 1].startsWith(QLatin1String("--"))) {
         if (a == QLatin1String("--gen-pc"))
           cl.error = QStringLiteral("請先指定變價日期: --gen-pc needs the begin date of the batch");
-        else if (a == QLatin1String("--load-pc") || a == QLatin1String("--load-tc"))
+        else if (a == QLatin1String("--load-pc") || a == QLatin1String("--load-tc") ||
+                 a == QLatin1String("--pdf") || a == QLatin1String("--xlsx") ||
+                 a == QLatin1String("--csv"))
           cl.error = a + QStringLiteral(" needs a file");
         else
           cl.error = a + (a == QLatin1String("--make-demo") || a == QLatin1String("--folder") ||
@@ -246,7 +292,8 @@ CommandLine ParseCommandLine(const QStringList& args, const QString& startDir) {
   }
   cl.error = CheckWhole(cl, given);
   for (QString* path :
-       {&cl.makeDemoDir, &cl.ftpRoot, &cl.folder, &cl.xxFile, &cl.loadFile, &cl.mergeFolder})
+       {&cl.makeDemoDir, &cl.ftpRoot, &cl.folder, &cl.xxFile, &cl.loadFile, &cl.mergeFolder,
+        &cl.reportFile})
     ResolvePath(*path, startDir);
   return cl;
 }
@@ -269,6 +316,8 @@ QString CommandLineHelp() {
       "       zrx0103 --load-tc FILE [--dev]\n"
       "       zrx0103 --export-pp [--folder DIR] [--dev]\n"
       "       zrx0103 --merge-menu FOLDER [--dev]\n"
+      "       zrx0103 --report kptype --kptype CODE (--pdf|--xlsx|--csv) FILE [--dev]\n"
+      "       zrx0103 --report bom --category N (--pdf|--xlsx|--csv) FILE [--dev]\n"
       "\n"
       "  --dev            development run (for development only): the head-office connection\n"
       "                   string is the GCNT key of DAT/IDPARAM.INI and the rights check grants\n"
@@ -347,7 +396,18 @@ QString CommandLineHelp() {
       "                   its error file. One line per file and the final message go to\n"
       "                   stdout; refused lines and failures are told on stderr.\n"
       "\n"
+      "Check reports without a window (tab 類別), composed as the preview shows them:\n"
+      "  --report kptype  品項部門檢查: the items of the kitchen department --kptype CODE\n"
+      "  --report bom     用料設定檢查表: the items of category --category N with their\n"
+      "                   materials and quantities\n"
+      "  --pdf FILE       the pages as PDF (A4)\n"
+      "  --xlsx FILE      the report's lines as a spreadsheet, sheet REPORT (with the template\n"
+      "                   Report.xlsx of the program folder when there is one)\n"
+      "  --csv FILE       the report's lines as comma-separated text (UTF-8)\n"
+      "                   An existing file is replaced only when the new one is complete.\n"
+      "\n"
       "Exit codes: 0 done; 1 a check failed, the start failed, a store was not exported or a\n"
       "price-change file was not written or loaded, or a line of the menu merge was refused or a\n"
-      "file of it not merged; 2 the command line cannot be understood.\n");
+      "file of it not merged, or a report had nothing to show or was not written; 2 the command\n"
+      "line cannot be understood.\n");
 }

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "report/report_output.h"
 
 // The export a batch run performs.
 enum class BatchExport {
@@ -17,7 +20,16 @@ enum class BatchExport {
   LoadTC,  // --load-tc: a TC file loaded into the menu (tab "類別", "載入類別變價")
   PP,      // --export-pp: the promotion file (promotion window, button "資料轉出")
   MergeMenu,  // --merge-menu: the menu text files of a folder merged (tab "轉出分店SS檔", "合併MENU")
+  Report,  // --report: a check report of the tab "類別" written to a file
 };
+
+// The check reports of --report.
+enum class BatchReport {
+  None,
+  KPType,  // kptype: 品項部門檢查 of the department --kptype
+  Bom,     // bom: 用料設定檢查表 of the category --category
+};
+
 
 struct CommandLine {
   bool dev = false;        // --dev: development run
@@ -45,6 +57,13 @@ struct CommandLine {
   QDate pcEnd;
   QString loadFile;  // --load-pc FILE / --load-tc FILE
   QString mergeFolder;  // --merge-menu FOLDER
+
+  // --report kptype|bom, with --kptype CODE or --category N and one of --pdf / --xlsx / --csv.
+  BatchReport report = BatchReport::None;
+  QString reportKPType;
+  QString reportCategory;
+  std::optional<ReportFileKind> reportFileKind;
+  QString reportFile;
 
   // Check boxes. --code, --shift and --report-time serve the SS and the shared export.
   bool code = false;        // 轉出代碼 / 轉出代碼檔

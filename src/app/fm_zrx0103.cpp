@@ -16,6 +16,7 @@
 #include "app/tab_control.h"
 #include "common/dates.h"
 #include "common/logs.h"
+#include "common/page_kit.h"
 #include "common/prompts.h"
 #include "common/settings_store.h"
 #include "common/status_line.h"
@@ -147,6 +148,8 @@ void fmZRX0103::BuildTabs() {
           [this] { tabPage->setCurrentIndex(TabItem); });
   connect(categoryPage, &CategoryPage::categoryRenumbered, itemPage,
           &ItemPage::FollowCategoryRenumber);
+  EnableButton(categoryPage->cmdCheckKPType, this, &fmZRX0103::cmdCheckKPType_Click);
+  EnableButton(categoryPage->cmdPrintBOM, this, &fmZRX0103::cmdPrintBOM_Click);
   connect(sharedExportPage, &SharedExportPage::showTab, tabPage, &TabControl::setCurrentIndex);
   notePage->fg0 = categoryPage->fg0;
   storeCheckPage->fgStore = ssExportPage->fgStore;

@@ -17,6 +17,7 @@ class StoreCheckPage;
 class TabControl;
 class UsagePage;
 class XXExportPage;
+class frmVSPBlank;
 
 class fmZRX0103 : public QWidget {
   Q_OBJECT
@@ -56,6 +57,12 @@ class fmZRX0103 : public QWidget {
   void cmdExit_Click();
   // Asks "確定要離開嗎?"; on Yes saves the price-change folder and answers true.
   bool ConfirmExit();
+  // The check reports of the category tab: the items of one kitchen department, and the
+  // materials of the current category's items (which the item tab then shows).
+  void cmdCheckKPType_Click();
+  void cmdPrintBOM_Click();
+  // The report preview the material check list uses again and again (made when first needed).
+  frmVSPBlank& ReportPreview();
 
   // Heading bar.
   QFrame* elaHead;
@@ -101,4 +108,5 @@ class fmZRX0103 : public QWidget {
   int CurrentItemRow();
 
   bool exitConfirmed_ = false;
+  frmVSPBlank* reportPreview_ = nullptr;
 };

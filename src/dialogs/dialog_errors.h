@@ -4,6 +4,7 @@
 #include <QString>
 #include <exception>
 #include <type_traits>
+#include <utility>
 
 #include "common/err.h"
 #include "common/errlog.h"
@@ -11,8 +12,9 @@
 // Error number reported for an unexpected failure inside a window method.
 constexpr long kWindowErrorNumber = 5;
 
-template <typename R, typename Fn>
-R RunLogged(const QString& routine, R failure, Fn&& body) {
+// The same with the error logger of one's choice (LogError, LogErrorAnswer, LogErrorQuiet).
+template <typename R, typename Log, typename Fn>
+R RunLoggedBy(const QString& routine, R failure, Log&& log, Fn&& body) {
   try {
     return body();
   } catch (const std::exception& e) {
@@ -20,8 +22,13 @@ R RunLogged(const QString& routine, R failure, Fn&& body) {
   } catch (...) {
     SetErr(kWindowErrorNumber, QStringLiteral("unexpected error"));
   }
-  LogError(routine);
+  log(routine);
   return failure;
+}
+
+template <typename R, typename Fn>
+R RunLogged(const QString& routine, R failure, Fn&& body) {
+  return RunLoggedBy(routine, failure, LogError, std::forward<Fn>(body));
 }
 
 template <typename Fn>

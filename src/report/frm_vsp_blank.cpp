@@ -17,6 +17,8 @@
 #include "common/choosers.h"
 #include "common/flexgrid.h"
 #include "common/prompts.h"
+#include "dialogs/dialog_errors.h"
+#include "dialogs/picker_modal.h"
 #include "report/report_file_grid.h"
 #include "report/report_page_view.h"
 #include "report/report_painter.h"
@@ -38,6 +40,16 @@ QPushButton* AddButton(QHBoxLayout* bar, const QString& caption, const QString& 
 void CannotOpenOutput(const QString& path) {
   SureMsg(QStringLiteral("無法開啟輸出檔:") + QDir::toNativeSeparators(path), QStringLiteral("N"),
           QString());
+}
+
+// Page turns and printing: an unexpected error is told in the box of the error logger that
+// asks whether to go on.
+template <typename Fn>
+void RunAsking(const QString& routine, Fn&& body) {
+  RunLoggedBy(routine, false, LogErrorAnswer, [&] {
+    body();
+    return true;
+  });
 }
 
 }  // namespace
@@ -104,24 +116,36 @@ frmVSPBlank::frmVSPBlank(QWidget* parent) : QDialog(parent) {
 frmVSPBlank::~frmVSPBlank() = default;
 
 void frmVSPBlank::ResetPage(int pvFGCols) {
-  doc_.clear();
-  pages_.clear();
-  current_ = 0;
-  view_->setZoomPercent(kPreviewZoom);
-  view_->setFitToArea(false);
-  ResetFileGrid(*fileGrid_, pvFGCols);
-  cmdSaveDoc_->setVisible(pvFGCols > 0);
-  cmdSaveXLS_->setVisible(pvFGCols > 0);
-  ShowPage(0);
+  RunLoggedBy(QStringLiteral("frmVSPBlank_ResetPage"), false, LogErrorQuiet, [&] {
+    doc_.clear();
+    pages_.clear();
+    current_ = 0;
+    view_->setZoomPercent(kPreviewZoom);
+    view_->setFitToArea(false);
+    ResetFileGrid(*fileGrid_, pvFGCols);
+    cmdSaveDoc_->setVisible(pvFGCols > 0);
+    cmdSaveXLS_->setVisible(pvFGCols > 0);
+    ShowPage(0);
+    return true;
+  });
 }
 
 void frmVSPBlank::AddFGLine(const QString& pvLine) { AddFileGridLine(*fileGrid_, pvLine); }
 
+QSizeF frmVSPBlank::PrinterPageTwips() const {
+  const QSizeF page = printer_.pageLayout().fullRectPoints().size() * kTwipsPerPoint;
+  return page.isEmpty() ? QSizeF(kReportPdfPageWidth, kReportPdfPageHeight) : page;
+}
+
 void frmVSPBlank::EndDoc() {
-  pageTwips_ = printer_.pageLayout().fullRectPoints().size() * kTwipsPerPoint;
-  if (pageTwips_.isEmpty()) pageTwips_ = QSizeF(kReportPdfPageWidth, kReportPdfPageHeight);
+  pageTwips_ = PrinterPageTwips();
   pages_ = LayoutReport(doc_, pageTwips_);
   ShowPage(pages_.empty() ? 0 : 1);
+}
+
+void frmVSPBlank::ShowReport() {
+  setWindowState(windowState() | Qt::WindowMaximized);
+  RunPickerModal(this);
 }
 
 bool frmVSPBlank::pageFitZoom() const { return view_->fitToArea(); }
@@ -139,19 +163,27 @@ void frmVSPBlank::ShowPage(int page) {
 }
 
 void frmVSPBlank::cmdFirst_Click() {
-  if (!pages_.empty()) ShowPage(1);
+  RunAsking(QStringLiteral("frmVSPBlank_cmdFirst_Click"), [&] {
+    if (!pages_.empty()) ShowPage(1);
+  });
 }
 
 void frmVSPBlank::cmdPrevious_Click() {
-  if (current_ > 1) ShowPage(current_ - 1);
+  RunAsking(QStringLiteral("frmVSPBlank_cmdPrevious_Click"), [&] {
+    if (current_ > 1) ShowPage(current_ - 1);
+  });
 }
 
 void frmVSPBlank::cmdNext_Click() {
-  if (current_ < pageCount()) ShowPage(current_ + 1);
+  RunAsking(QStringLiteral("frmVSPBlank_cmdNext_Click"), [&] {
+    if (current_ < pageCount()) ShowPage(current_ + 1);
+  });
 }
 
 void frmVSPBlank::cmdLast_Click() {
-  if (!pages_.empty()) ShowPage(pageCount());
+  RunAsking(QStringLiteral("frmVSPBlank_cmdLast_Click"), [&] {
+    if (!pages_.empty()) ShowPage(pageCount());
+  });
 }
 
 bool frmVSPBlank::Print(int fromPage, int toPage) {
@@ -163,19 +195,23 @@ bool frmVSPBlank::Print(int fromPage, int toPage) {
 }
 
 void frmVSPBlank::cmdSetupPrinter_Click() {
-  if (pages_.empty()) return;
-  PromptRequest r;
-  r.kind = PromptKind::Printer;
-  r.extra.insert(QStringLiteral("printer"), QVariant::fromValue(static_cast<void*>(&printer_)));
-  if (prompts().ask(r).ok) Print(0, 0);
+  RunAsking(QStringLiteral("frmVSPBlank_cmdSetupPrinter_Click"), [&] {
+    if (pages_.empty()) return;
+    PromptRequest r;
+    r.kind = PromptKind::Printer;
+    r.extra.insert(QStringLiteral("printer"), QVariant::fromValue(static_cast<void*>(&printer_)));
+    if (prompts().ask(r).ok) Print(0, 0);
+  });
 }
 
-void frmVSPBlank::cmdPrintPage_Click() { Print(current_, current_); }
+void frmVSPBlank::cmdPrintPage_Click() {
+  RunAsking(QStringLiteral("frmVSPBlank_cmdPrintPage_Click"), [&] { Print(current_, current_); });
+}
 
 void frmVSPBlank::cmdPrint_Click() {
   cmdPrint_->setEnabled(false);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  Print(0, 0);
+  RunAsking(QStringLiteral("frmVSPBlank_cmdPrint_Click"), [&] { Print(0, 0); });
   QApplication::restoreOverrideCursor();
   cmdPrint_->setEnabled(true);
 }
@@ -194,10 +230,12 @@ QString frmVSPBlank::AskSavePath(const QString& filter) const {
 }
 
 void frmVSPBlank::cmdSaveDoc_Click() {
-  const QString path = AskSavePath(QStringLiteral("csv檔案(*.csv)|*.csv|所有檔案|*.*|"));
-  if (path.isEmpty()) return;
-  QString error;
-  if (!SaveFileGridCsv(*fileGrid_, path, &error)) CannotOpenOutput(path);
+  RunLoggedVoid(QStringLiteral("frmVSPBlank_cmdSaveDoc_Click"), [&] {
+    const QString path = AskSavePath(QStringLiteral("csv檔案(*.csv)|*.csv|所有檔案|*.*|"));
+    if (path.isEmpty()) return;
+    QString error;
+    if (!SaveFileGridCsv(*fileGrid_, path, &error)) CannotOpenOutput(path);
+  });
 }
 
 void frmVSPBlank::cmdSaveXLS_Click() {
@@ -209,11 +247,13 @@ void frmVSPBlank::cmdSaveXLS_Click() {
 }
 
 void frmVSPBlank::cmdSavePDF_Click() {
-  if (pages_.empty()) return;
-  const QString path = AskSavePath(QStringLiteral("pdf檔案(*.pdf)|*.pdf|所有檔案|*.*|"));
-  if (path.isEmpty()) return;
-  QString error;
-  if (!WriteReportPdf(doc_, path, &error)) CannotOpenOutput(path);
+  RunLoggedVoid(QStringLiteral("frmVSPBlank_cmdSavePDF_Click"), [&] {
+    if (pages_.empty()) return;
+    const QString path = AskSavePath(QStringLiteral("pdf檔案(*.pdf)|*.pdf|所有檔案|*.*|"));
+    if (path.isEmpty()) return;
+    QString error;
+    if (!WriteReportPdf(doc_, path, &error)) CannotOpenOutput(path);
+  });
 }
 
 void frmVSPBlank::cmdExit_Click() { hide(); }

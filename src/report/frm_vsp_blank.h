@@ -30,6 +30,10 @@ class frmVSPBlank : public QDialog {
   void AddFGLine(const QString& pvLine);
   // Ends the document: lays it out on the printer's page and shows page 1.
   void EndDoc();
+  // Shows the window over the whole screen, modally.
+  void ShowReport();
+  // The width of the printer's page, which the reports lay their text columns out by.
+  int pageWidthTwips() const { return int(PrinterPageTwips().width()); }
 
   ReportDocument& document() { return doc_; }
   FlexGrid& fileGrid() { return *fileGrid_; }
@@ -70,6 +74,7 @@ class frmVSPBlank : public QDialog {
 
  private:
   void ShowPage(int page);
+  QSizeF PrinterPageTwips() const;
   QString SuggestedPath() const;
   QString AskSavePath(const QString& filter) const;
   bool Print(int fromPage, int toPage);

@@ -38,7 +38,8 @@ std::vector<QStringList> ReadKPTypeCheckItems(const QString& code) {
   return items;
 }
 
-bool WriteKPTypeCheckPdf(const QString& code, const QString& path, QString* error) {
+bool WriteKPTypeCheckReport(const QString& code, ReportFileKind kind, const QString& path,
+                            QString* error) {
   const std::vector<QStringList> items = ReadKPTypeCheckItems(code);
   if (items.empty()) {
     if (error) *error = QStringLiteral("沒有部門代碼為 %1 的品項").arg(code);
@@ -47,5 +48,5 @@ bool WriteKPTypeCheckPdf(const QString& code, const QString& path, QString* erro
   ReportDocument doc;
   FlexGrid fileGrid;
   ComposeKPTypeCheck(doc, fileGrid, code, items, kReportPdfPageWidth);
-  return WriteReportPdf(doc, path, error);
+  return WriteReportFile(doc, fileGrid, kind, path, error);
 }

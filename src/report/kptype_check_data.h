@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "report/report_output.h"
+
 // The department codes used by items, in code order, each with its description from the code
 // type "KPTYPE", or "未設定" when the code has none. Empty when no item has one or the query fails.
 std::vector<QStringList> ReadKPTypeCodes();
@@ -11,7 +13,8 @@ std::vector<QStringList> ReadKPTypeCodes();
 // TypeNo, ItemNo and ItemName of every item of department code, by category and item number.
 std::vector<QStringList> ReadKPTypeCheckItems(const QString& code);
 
-// The department check of code written as a PDF file, without a window. False (reason in
-// *error) when no item has that code or the file cannot be written; an existing file is then
-// left as it was.
-bool WriteKPTypeCheckPdf(const QString& code, const QString& path, QString* error);
+// The department check of code written as a file of the given kind, without a window. False
+// (reason in *error) when no item has that code or the file cannot be written; an existing
+// file is then left as it was.
+bool WriteKPTypeCheckReport(const QString& code, ReportFileKind kind, const QString& path,
+                            QString* error);

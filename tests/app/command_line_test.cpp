@@ -62,6 +62,37 @@ TEST(BatchCommandLineTest, ExportsAndTheirOptions) {
   }
 }
 
+TEST(BatchCommandLineTest, CheckReportsAndTheirFiles) {
+  const struct {
+    const char* line;
+    BatchReport report;
+    const char* kptype;
+    const char* category;
+    ReportFileKind kind;
+  } cases[] = {
+      {"--report kptype --kptype K1 --pdf /tmp/k.pdf", BatchReport::KPType, "K1", "",
+       ReportFileKind::Pdf},
+      {"--pdf /tmp/k.pdf --kptype K1 --report KPTYPE", BatchReport::KPType, "K1", "",
+       ReportFileKind::Pdf},
+      {"--report bom --category 3 --xlsx /tmp/k.pdf", BatchReport::Bom, "", "3", ReportFileKind::Xlsx},
+      {"--report bom --category 3 --csv /tmp/k.pdf --dev", BatchReport::Bom, "", "3",
+       ReportFileKind::Csv},
+  };
+  for (const auto& k : cases) {
+    const CommandLine cl = ParseCommandLine(Args(k.line));
+    ASSERT_TRUE(cl.error.isEmpty()) << k.line << ": " << cl.error.toStdString();
+    EXPECT_EQ(cl.exportKind, BatchExport::Report) << k.line;
+    EXPECT_EQ(cl.report, k.report) << k.line;
+    EXPECT_EQ(cl.reportKPType, k.kptype) << k.line;
+    EXPECT_EQ(cl.reportCategory, k.category) << k.line;
+    EXPECT_EQ(cl.reportFileKind, k.kind) << k.line;
+    EXPECT_EQ(cl.reportFile, "/tmp/k.pdf") << k.line;
+  }
+  // The file is taken relative to the folder the command started in.
+  EXPECT_EQ(ParseCommandLine(Args("--report bom --category 1 --csv out/b.csv"), "/home/op").reportFile,
+            "/home/op/out/b.csv");
+}
+
 TEST(BatchCommandLineTest, RelativePathsAreTakenFromTheFolderTheCommandStartedIn) {
   const struct {
     QStringList args;
@@ -126,6 +157,17 @@ TEST(BatchCommandLineTest, LinesThatCannotBeRunAreRefusedWithTheReason) {
       {{"--mat-list"}, "--mat-list belongs to --export-shared"},
       {{"--export-shared", "--make-demo", "/tmp/d"}, "--make-demo cannot run together"},
       {{"--export-ss", "--all-stores", "--fast"}, "unknown argument: --fast"},
+      {{"--report", "kp", "--kptype", "K", "--pdf", "a.pdf"}, "--report needs kptype or bom"},
+      {{"--report", "kptype", "--pdf", "a.pdf"}, "--report kptype needs --kptype CODE"},
+      {{"--report", "bom", "--xlsx", "a.xlsx"}, "--report bom needs --category N"},
+      {{"--report", "bom", "--category", "1"}, "--pdf, --xlsx or --csv"},
+      {{"--report", "bom", "--category", "1", "--pdf", "a.pdf", "--csv", "a.csv"}, "one file"},
+      {{"--report", "bom", "--category", "1", "--kptype", "K", "--pdf", "a"}, "--kptype belongs"},
+      {{"--report", "kptype", "--kptype", "K", "--category", "1", "--pdf", "a"}, "--category belongs"},
+      {{"--report", "kptype", "--kptype", "K", "--pdf"}, "--pdf needs a file"},
+      {{"--report", "kptype", "--kptype", "K", "--code", "--pdf", "a"}, "--code is not an option of --report"},
+      {{"--export-ss", "--all-stores", "--report", "bom"}, "cannot run together"},
+      {{"--kptype", "K"}, "--kptype belongs to --report"},
   };
   for (const Case& k : cases) {
     const CommandLine cl = ParseCommandLine(k.args);
@@ -140,7 +182,8 @@ TEST(BatchCommandLineTest, HelpDocumentsEveryOption) {
        {"--export-ss", "--export-shared", "--export-xx", "--stores", "--all-stores", "--date",
         "--ftp-root", "--code", "--shift", "--report-time", "--table", "--mat ", "--no-menu-note",
         "--avail-qty", "--folder", "--menu", "--mat-list", "--mat-usage", "--xx-file", "--dev",
-        "--make-demo", "--help", "Exit codes"})
+        "--make-demo", "--help", "--report", "--kptype", "--category", "--pdf", "--xlsx", "--csv",
+        "Exit codes"})
     EXPECT_TRUE(help.contains(QString::fromUtf8(option))) << option;
   EXPECT_TRUE(ParseCommandLine({"--export-ss", "--help", "--all-stores"}).help);
 }

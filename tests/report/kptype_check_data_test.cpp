@@ -71,7 +71,7 @@ TEST_P(KPTypeCheckDataTest, FixtureMenuAsPdfRepeatsTheHeaderOnPageTwo) {
   db.exec(QStringLiteral("COMMIT"));
   const QString path = QDir(dir.root()).filePath(QStringLiteral("kp.pdf"));
   QString error;
-  ASSERT_TRUE(WriteKPTypeCheckPdf(QStringLiteral("K"), path, &error)) << error.toStdString();
+  ASSERT_TRUE(WriteKPTypeCheckReport(QStringLiteral("K"), ReportFileKind::Pdf, path, &error)) << error.toStdString();
   const QString page1 = PdfPageText(path, 1);
   const QString page2 = PdfPageText(path, 2);
   EXPECT_TRUE(page1.contains(QStringLiteral("品項部門檢查 (K)"))) << page1.toStdString();
@@ -90,7 +90,7 @@ TEST_P(KPTypeCheckDataTest, CodeWithoutItemsWritesNoPdf) {
   ASSERT_TRUE(db.ok()) << db.error().toStdString();
   const QString path = QDir(dir.root()).filePath(QStringLiteral("none.pdf"));
   QString error;
-  EXPECT_FALSE(WriteKPTypeCheckPdf(QStringLiteral("Q"), path, &error));
+  EXPECT_FALSE(WriteKPTypeCheckReport(QStringLiteral("Q"), ReportFileKind::Pdf, path, &error));
   EXPECT_FALSE(error.isEmpty());
   EXPECT_FALSE(QFile::exists(path));
 }

@@ -1,0 +1,78 @@
+// Check reports of a run without a window: the file written through the composing code of the
+// preview, the result on stdout, the reason of a failure on stderr and the exit code.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/batch_report.h"
+#include "support/test_env.h"
+
+namespace {
+
+class BatchReportTest : public ::testing::TestWithParam<Backend> {
+ protected:
+  int Run(const QStringList& args) {
+    const CommandLine cl = ParseCommandLine(args);
+    EXPECT_TRUE(cl.error.isEmpty()) << cl.error.toStdString();
+    return RunReportBatch(cl, {[this](const QString& l) { out << l; },
+                               [this](const QString& l) { err << l; }});
+  }
+  QStringList out;
+  QStringList err;
+};
+
+QByteArray FileBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_P(BatchReportTest, WritesTheChosenReportAndFile) {
+  REQUIRE_BACKEND(GetParam());
+  TempProgramDir dir;
+  TestDb db(GetParam(), QStringLiteral("bom_check.sql"));
+  ASSERT_TRUE(db.ok()) << db.error().toStdString();
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath(QStringLiteral("k.pdf"));
+  EXPECT_EQ(Run({"--report", "kptype", "--kptype", "K", "--pdf", pdf}), kBatchOk);
+  EXPECT_TRUE(FileBytes(pdf).startsWith("%PDF"));
+  const QString csv = folder.filePath(QStringLiteral("b.csv"));
+  EXPECT_EQ(Run({"--report", "bom", "--category", "1", "--csv", csv}), kBatchOk);
+  EXPECT_TRUE(QString::fromUtf8(FileBytes(csv)).contains(QStringLiteral("  麵條,份,1,1.5,2\r\n")));
+  const QString xlsx = folder.filePath(QStringLiteral("b.xlsx"));
+  EXPECT_EQ(Run({"--report", "bom", "--category", "1", "--xlsx", xlsx}), kBatchOk);
+  EXPECT_TRUE(FileBytes(xlsx).startsWith("PK"));
+  EXPECT_EQ(out, (QStringList{"written: " + pdf, "written: " + csv, "written: " + xlsx}));
+  EXPECT_TRUE(err.isEmpty()) << err.join('\n').toStdString();
+}
+
+TEST_P(BatchReportTest, NothingToShowOrNoFileIsAFailureWithItsReason) {
+  REQUIRE_BACKEND(GetParam());
+  TempProgramDir dir;
+  TestDb db(GetParam(), QStringLiteral("bom_check.sql"));
+  ASSERT_TRUE(db.ok()) << db.error().toStdString();
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("r.pdf"));
+  const struct {
+    QStringList args;
+    const char* reason;
+  } cases[] = {
+      {{"--report", "kptype", "--kptype", "Q", "--pdf", path}, "沒有部門代碼為 Q 的品項"},
+      {{"--report", "bom", "--category", "5", "--pdf", path}, "請先設定品項"},
+      {{"--report", "bom", "--category", "9", "--pdf", path}, "沒有類別 9"},
+      {{"--report", "bom", "--category", "1", "--pdf", folder.filePath("no/such/r.pdf")}, ""},
+  };
+  for (const auto& k : cases) {
+    err.clear();
+    EXPECT_EQ(Run(k.args), kBatchFailed) << k.args.join(' ').toStdString();
+    ASSERT_EQ(err.size(), 1) << k.args.join(' ').toStdString();
+    EXPECT_TRUE(err.front().startsWith(QStringLiteral("the report was not written: ")));
+    EXPECT_TRUE(err.front().contains(QString::fromUtf8(k.reason))) << err.front().toStdString();
+  }
+  EXPECT_TRUE(out.isEmpty());
+  EXPECT_FALSE(QFile::exists(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, BatchReportTest, BothBackends, BackendParamName);
+
+}  // namespace
