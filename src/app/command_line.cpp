@@ -97,7 +97,7 @@ QString SetReport(CommandLine& cl, const QString& value) {
   return {};
 }
 
-QString SetReportFile(CommandLine& cl, BatchReportFile kind, const QString& value) {
+QString SetReportFile(CommandLine& cl, ReportFileKind kind, const QString& value) {
   if (cl.reportFileKind)
     return QStringLiteral("--report writes one file: choose one of --pdf, --xlsx and --csv");
   cl.reportFileKind = kind;

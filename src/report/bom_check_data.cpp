@@ -2,6 +2,7 @@
 
 #include "common/flexgrid.h"
 #include "common/quote.h"
+#include "db/adodb.h"
 #include "db/connection.h"
 #include "db/hq_sql.h"
 #include "db/recordset.h"
