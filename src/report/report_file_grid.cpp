@@ -2,8 +2,11 @@
 
 #include "common/flexgrid.h"
 #include "common/xlsx_file.h"
+#include "report/report_template_xlsx.h"
 #include "report/table_format.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 #include <vector>
 
@@ -26,16 +29,36 @@ bool SaveFileGridCsv(const FlexGrid& grid, const QString& path, QString* error) 
   return grid.saveCSV(path, error, FlexGrid::CsvEncoding::Utf8Bom);
 }
 
-bool SaveFileGridXlsx(const FlexGrid& grid, const QString& path, QString* error) {
-  std::vector<QStringList> rows;
-  rows.reserve(size_t(grid.rows()) + 1);
-  QStringList names;
-  for (int c = 0; c < grid.cols(); ++c) names << QStringLiteral("F%1").arg(c);
-  rows.push_back(names);
+namespace {
+
+// The grid's rows with every cell text trimmed, after the given first rows.
+std::vector<QStringList> TrimmedRows(const FlexGrid& grid, std::vector<QStringList> rows = {}) {
+  rows.reserve(rows.size() + size_t(grid.rows()));
   for (int r = 0; r < grid.rows(); ++r) {
     QStringList cells;
     for (int c = 0; c < grid.cols(); ++c) cells << grid.textMatrix(r, c).trimmed();
     rows.push_back(cells);
   }
-  return WriteXlsxSheet(path, rows, {}, error, QStringLiteral("REPORT"));
+  return rows;
+}
+
+}  // namespace
+
+bool SaveFileGridXlsx(const FlexGrid& grid, const QString& path, QString* error) {
+  QStringList names;
+  for (int c = 0; c < grid.cols(); ++c) names << QStringLiteral("F%1").arg(c);
+  return WriteXlsxSheet(path, TrimmedRows(grid, {names}), {}, error, QStringLiteral("REPORT"));
+}
+
+bool SaveFileGridToTemplate(const FlexGrid& grid, const QString& templatePath, const QString& path,
+                            QString* error) {
+  return FillXlsxTemplate(templatePath, path, QStringLiteral("REPORT"), TrimmedRows(grid), error);
+}
+
+bool SaveFileGridSpreadsheet(const FlexGrid& grid, const QString& templateFolder,
+                             const QString& path, QString* error) {
+  const QString templatePath = QDir(templateFolder).filePath(QStringLiteral("Report.xlsx"));
+  if (QFileInfo(templatePath).isFile())
+    return SaveFileGridToTemplate(grid, templatePath, path, error);
+  return SaveFileGridXlsx(grid, path, error);
 }

@@ -22,3 +22,15 @@ bool SaveFileGridCsv(const FlexGrid& grid, const QString& path, QString* error);
 // then one row per grid row, each cell text trimmed. A failure (reason in *error) leaves an
 // existing file as it was.
 bool SaveFileGridXlsx(const FlexGrid& grid, const QString& path, QString* error);
+
+// A filled copy of the spreadsheet template at templatePath (.xlsx): one row per grid row,
+// each cell text trimmed, added below the existing rows of the template's sheet REPORT; the
+// rest of the template as it stands (no F0 … row: the template holds its own heading rows). A
+// failure (reason in *error) leaves an existing file as it was.
+bool SaveFileGridToTemplate(const FlexGrid& grid, const QString& templatePath, const QString& path,
+                            QString* error);
+
+// The spreadsheet output: into a copy of the template "Report.xlsx" when templateFolder (the
+// program's folder) holds one (SaveFileGridToTemplate), otherwise a new file (SaveFileGridXlsx).
+bool SaveFileGridSpreadsheet(const FlexGrid& grid, const QString& templateFolder,
+                             const QString& path, QString* error);
