@@ -241,12 +241,14 @@ void frmVSPBlank::cmdSaveDoc_Click() {
 // With the template "Report.xlsx" in the program's folder the rows go into a copy of it,
 // otherwise into a new spreadsheet.
 void frmVSPBlank::cmdSaveXLS_Click() {
-  const QString path = AskSavePath(QStringLiteral("xlsx檔案(*.xlsx)|*.xlsx|所有檔案|*.*|"));
-  if (path.isEmpty()) return;
-  QCoreApplication::processEvents();  // let the screen settle once before the writing starts
-  QString error;
-  if (!SaveFileGridSpreadsheet(*fileGrid_, QCoreApplication::applicationDirPath(), path, &error))
-    CannotOpenOutput(path);
+  RunLoggedVoid(QStringLiteral("frmVSPBlank_cmdSaveXLS_Click"), [&] {
+    const QString path = AskSavePath(QStringLiteral("xlsx檔案(*.xlsx)|*.xlsx|所有檔案|*.*|"));
+    if (path.isEmpty()) return;
+    QCoreApplication::processEvents();  // let the screen settle once before the writing starts
+    QString error;
+    if (!SaveFileGridSpreadsheet(*fileGrid_, QCoreApplication::applicationDirPath(), path, &error))
+      CannotOpenOutput(path);
+  });
 }
 
 void frmVSPBlank::cmdSavePDF_Click() {

@@ -1,5 +1,7 @@
 #include "report/report_output.h"
 
+#include <QCoreApplication>
+
 #include "report/report_file_grid.h"
 #include "report/report_painter.h"
 
@@ -7,7 +9,8 @@ bool WriteReportFile(const ReportDocument& doc, const FlexGrid& fileGrid, Report
                      const QString& path, QString* error) {
   switch (kind) {
     case ReportFileKind::Pdf: return WriteReportPdf(doc, path, error);
-    case ReportFileKind::Xlsx: return SaveFileGridXlsx(fileGrid, path, error);
+    case ReportFileKind::Xlsx:
+      return SaveFileGridSpreadsheet(fileGrid, QCoreApplication::applicationDirPath(), path, error);
     case ReportFileKind::Csv: return SaveFileGridCsv(fileGrid, path, error);
   }
   return false;
