@@ -21,7 +21,9 @@ std::vector<QStringList> ReadKPTypeCodes() {
   rs.close();
   for (const QString& code : found) {
     QString dscp;
-    if (!getCodeDscp(QStringLiteral("KPTYPE"), code, dscp)) dscp = QStringLiteral("未設定");
+    // A code without a row in the code table, or with a blank description, is "未設定".
+    if (!getCodeDscp(QStringLiteral("KPTYPE"), code, dscp) || dscp.trimmed().isEmpty())
+      dscp = QStringLiteral("未設定");
     codes.push_back({code, dscp});
   }
   return codes;

@@ -7,7 +7,8 @@
 #include "report/report_output.h"
 
 // The department codes used by items, in code order, each with its description from the code
-// type "KPTYPE", or "未設定" when the code has none. Empty when no item has one or the query fails.
+// type "KPTYPE", or "未設定" when the code has none (no row, or a blank one). Empty when no
+// item has one or the query fails.
 std::vector<QStringList> ReadKPTypeCodes();
 
 // TypeNo, ItemNo and ItemName of every item of department code, by category and item number.

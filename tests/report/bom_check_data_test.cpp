@@ -58,8 +58,10 @@ TEST_P(BomCheckDataTest, WrittenAsCommaSeparatedText) {
       << error.toStdString();
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_EQ(QString::fromUtf8(f.readAll()),
-            QStringLiteral("\uFEFF類別物料檢查表,,,,\r\n"
+  const QByteArray bytes = f.readAll();
+  EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+  EXPECT_EQ(QString::fromUtf8(bytes.mid(3)),
+            QStringLiteral("類別物料檢查表,,,,\r\n"
                            "品名,,小,中,大\r\n"
                            "牛肉麵,,,,\r\n"
                            "  麵條,份,1,1.5,2\r\n"
