@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QApplication>
@@ -233,4 +234,23 @@ TEST(FrmVspBlank, AFolderThatCannotBeWrittenGivesThePlainMessage) {
     EXPECT_FALSE(sp.asked[1].askCancel);
     EXPECT_FALSE(QFileInfo::exists(path));
   }
+}
+
+TEST(FrmVspBlank, WithoutAPrinterPrintingSaysSoAndTheWindowStaysUsable) {
+  // Only where no printer is installed: elsewhere this would really print.
+  if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed";
+  frmVSPBlank w;
+  ComposeLongReport(w);
+  ScriptedPrompts sp;
+  w.cmdPrint_Click();
+  w.cmdPrintPage_Click();
+  ASSERT_EQ(sp.asked.size(), 2);
+  for (const PromptRequest& r : sp.asked) {
+    EXPECT_EQ(r.kind, PromptKind::Sure);
+    EXPECT_TRUE(r.text.startsWith(QStringLiteral("列印失敗"))) << r.text.toStdString();
+  }
+  EXPECT_TRUE(w.printButton()->isEnabled());
+  EXPECT_FALSE(QApplication::overrideCursor());
+  w.cmdNext_Click();
+  EXPECT_EQ(w.currentPage(), 2);
 }
