@@ -1,6 +1,6 @@
 #pragma once
 // Runs the body of a window method and, when it meets an unexpected error, records it under
-// the method's own name (LogError) and gives the method's failure value.
+// the method's own name and gives the method's failure value.
 #include <QString>
 #include <exception>
 #include <type_traits>
@@ -12,7 +12,7 @@
 // Error number reported for an unexpected failure inside a window method.
 constexpr long kWindowErrorNumber = 5;
 
-// The same with the error logger of one's choice (LogError, LogErrorAnswer, LogErrorQuiet).
+// The error is recorded by the logger given (LogError, LogErrorAnswer, LogErrorQuiet).
 template <typename R, typename Log, typename Fn>
 R RunLoggedBy(const QString& routine, R failure, Log&& log, Fn&& body) {
   try {
@@ -26,6 +26,7 @@ R RunLoggedBy(const QString& routine, R failure, Log&& log, Fn&& body) {
   return failure;
 }
 
+// The error is recorded and shown by LogError.
 template <typename R, typename Fn>
 R RunLogged(const QString& routine, R failure, Fn&& body) {
   return RunLoggedBy(routine, failure, LogError, std::forward<Fn>(body));

@@ -1,27 +1,13 @@
 #include "report/check_reports.h"
 
-#include <QApplication>
-
 #include "common/prompts.h"
+#include "common/wait_cursor.h"
 #include "dialogs/pickers.h"
 #include "report/bom_check_data.h"
 #include "report/frm_vsp_blank.h"
 #include "report/kptype_check.h"
 #include "report/kptype_check_data.h"
 #include "report/printer_names.h"
-
-namespace {
-
-// The busy pointer while a report is read and composed; the preview itself shows the normal one.
-class ComposingCursor {
- public:
-  ComposingCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~ComposingCursor() { QApplication::restoreOverrideCursor(); }
-  ComposingCursor(const ComposingCursor&) = delete;
-  ComposingCursor& operator=(const ComposingCursor&) = delete;
-};
-
-}  // namespace
 
 void ShowKPTypeCheck(QWidget* parent) {
   const std::vector<QStringList> codes = ReadKPTypeCodes();
@@ -35,7 +21,7 @@ void ShowKPTypeCheck(QWidget* parent) {
   preview.ResetPage(kKPTypeCheckColumns);
   UseReceiptPrinter(preview.printer(), ReceiptPrinterName());
   {
-    const ComposingCursor busy;
+    const WaitCursor busy;  // while the report is read and composed
     ComposeKPTypeCheck(preview.document(), preview.fileGrid(), code, ReadKPTypeCheckItems(code),
                        preview.pageWidthTwips());
     preview.EndDoc();
@@ -50,7 +36,7 @@ void ShowBomCheck(frmVSPBlank& preview, const BomCheckCategory& category,
     MsgBox(QStringLiteral("帳單印表機未安裝:") + printer, MsgIcon::Information);
   preview.ResetPage(kBomCheckColumns);
   {
-    const ComposingCursor busy;
+    const WaitCursor busy;  // while the report is read and composed
     ComposeBomCheck(preview.document(), preview.fileGrid(), category, ReadBomCheckItems(itemNames),
                     preview.pageWidthTwips());
     preview.EndDoc();

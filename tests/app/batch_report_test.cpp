@@ -5,18 +5,21 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/batch_report.h"
+#include "app/batch_export.h"
+#include "support/batch_line.h"
 #include "support/test_env.h"
 
 namespace {
 
 class BatchReportTest : public ::testing::TestWithParam<Backend> {
  protected:
+  // The lines of the runs so far.
   int Run(const QStringList& args) {
-    const CommandLine cl = ParseCommandLine(args);
-    EXPECT_TRUE(cl.error.isEmpty()) << cl.error.toStdString();
-    return RunReportBatch(cl, {[this](const QString& l) { out << l; },
-                               [this](const QString& l) { err << l; }});
+    QStringList runOut, runErr;
+    const int rc = RunBatchLine(args, runOut, runErr);
+    out << runOut;
+    err << runErr;
+    return rc;
   }
   QStringList out;
   QStringList err;

@@ -11,13 +11,13 @@
 
 #include "app/batch_export.h"
 #include "app/command_line.h"
-#include "app/console_prompts.h"
 #include "common/settings_store.h"
 #include "common/text_file.h"
 #include "db/adodb.h"
 #include "db/menu_schema.h"
 #include "distribution/xx_files.h"
 #include "support/test_env.h"
+#include "support/batch_line.h"
 
 namespace {
 
@@ -39,16 +39,7 @@ class BatchExportTest : public ::testing::TestWithParam<Backend> {
     dir.reset();
   }
 
-  // Runs the export of the command line (which must parse) with the console prompts.
-  int Run(const QStringList& args) {
-    out.clear();
-    err.clear();
-    const CommandLine cl = ParseCommandLine(args);
-    EXPECT_TRUE(cl.error.isEmpty()) << cl.error.toStdString();
-    BatchConsole io{[this](const QString& l) { out << l; }, [this](const QString& l) { err << l; }};
-    ConsolePrompts console(io.err);
-    return RunBatchExport(cl, io);
-  }
+  int Run(const QStringList& args) { return RunBatchLine(args, out, err); }
 
   QString StoreSS() const { return ftp.path() + QStringLiteral("/StoreSS"); }
   QStringList FilesIn(const QString& folder) const {

@@ -2,9 +2,9 @@
 // stdout, refused lines and failures on stderr, the exit code).
 #include "app/batch_export.h"
 #include "app/command_line.h"
-#include "app/console_prompts.h"
 #include "distribution/menu_merge.h"
 #include "menu_merge_fixture.h"
+#include "support/batch_line.h"
 
 TEST(MenuMergeCommandLineTest, OptionOfTheMenuMerge) {
   const CommandLine cl = ParseCommandLine({"--merge-menu", "in/menu", "--dev"}, "/srv/start");
@@ -35,15 +35,7 @@ namespace {
 
 class MenuMergeBatchTest : public MenuMergeTest {
  protected:
-  int Run(const QStringList& args) {
-    out.clear();
-    err.clear();
-    const CommandLine cl = ParseCommandLine(args);
-    EXPECT_TRUE(cl.error.isEmpty()) << cl.error.toStdString();
-    BatchConsole io{[this](const QString& l) { out << l; }, [this](const QString& l) { err << l; }};
-    ConsolePrompts console(io.err);
-    return RunBatchExport(cl, io);
-  }
+  int Run(const QStringList& args) { return RunBatchLine(args, out, err); }
   QStringList out, err;
 };
 

@@ -6,11 +6,11 @@
 #include "app/batch_export.h"
 #include "app/batch_price_change.h"
 #include "app/command_line.h"
-#include "app/console_prompts.h"
 #include "common/settings_store.h"
 #include "db/adodb.h"
 #include "pc_file_fixture.h"
 #include "pricechange/pc_file_writer.h"
+#include "support/batch_line.h"
 
 TEST(PCFileCommandLineTest, OptionsOfThePriceChangeFiles) {
   {
@@ -69,15 +69,7 @@ namespace {
 
 class PCFileBatchTest : public PCFileTest {
  protected:
-  int Run(const QStringList& args) {
-    out.clear();
-    err.clear();
-    const CommandLine cl = ParseCommandLine(args);
-    EXPECT_TRUE(cl.error.isEmpty()) << cl.error.toStdString();
-    BatchConsole io{[this](const QString& l) { out << l; }, [this](const QString& l) { err << l; }};
-    ConsolePrompts console(io.err);
-    return RunBatchExport(cl, io);
-  }
+  int Run(const QStringList& args) { return RunBatchLine(args, out, err); }
   QStringList out, err;
 };
 

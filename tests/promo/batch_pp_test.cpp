@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "promo/pp_file.h"
 #include "support/test_env.h"
+#include "support/batch_line.h"
 
 namespace {
 
@@ -21,15 +22,7 @@ class BatchPPTest : public ::testing::TestWithParam<Backend> {
     ASSERT_TRUE(db->ok()) << db->error().toStdString();
     ASSERT_TRUE(out.isValid());
   }
-  int Run(const QStringList& args) {
-    stdoutLines.clear();
-    stderrLines.clear();
-    const CommandLine cl = ParseCommandLine(args);
-    EXPECT_TRUE(cl.error.isEmpty()) << cl.error.toStdString();
-    BatchConsole io{[this](const QString& l) { stdoutLines << l; },
-                    [this](const QString& l) { stderrLines << l; }};
-    return RunBatchExport(cl, io);
-  }
+  int Run(const QStringList& args) { return RunBatchLine(args, stdoutLines, stderrLines); }
   void AddOpenPromo() {
     db->exec("INSERT INTO PROMOL2 (PromoName, PDateB, PDateE, MatchItem, MatchQty, PriceCode, StoreID) "
              "VALUES ('全店', '0000/00/00', '9999/99/99', '紅茶', 1, '5', '')");

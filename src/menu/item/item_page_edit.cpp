@@ -20,7 +20,7 @@
 #include "menu/item/item_sql.h"
 #include "menu/line_break_check.h"
 #include "menu/item/item_store_follow_up.h"
-#include "menu/item/item_wait_cursor.h"
+#include "common/wait_cursor.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ Outcome EditTypeNo(const ItemEdit& e) {
     return Outcome::Failed;
   if (Val(count) > 0 && SureMsg(QStringLiteral("是否要將點單記錄檔中的") + NumText(Val(count)) +
                                 QStringLiteral("筆點單明細一併修改?"))) {
-    ItemWaitCursor busy;
+    WaitCursor busy;
     if (!ItemSql::Exec(QStringLiteral("UPDATE OrderI Set TypeNo = ") + to + orders))
       return Outcome::Failed;
   }
@@ -174,7 +174,7 @@ Outcome EditItemCode(const ItemEdit& e) {
     return Outcome::Failed;
   if (Val(count) > 0 && SureMsg(QStringLiteral("是否要將MENU檔中的") + NumText(Val(count)) +
                                 QStringLiteral("筆相同品名一併修改?"))) {
-    ItemWaitCursor busy;
+    WaitCursor busy;
     if (!ItemSql::Exec(QStringLiteral("UPDATE MenuItem Set ItemCode = ") + QuoteStr(code) + others))
       return Outcome::Failed;
   }

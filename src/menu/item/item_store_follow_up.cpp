@@ -11,7 +11,7 @@
 #include "db/recordset.h"
 #include "menu/item/item_profiles.h"
 #include "menu/item/item_sql.h"
-#include "menu/item/item_wait_cursor.h"
+#include "common/wait_cursor.h"
 
 namespace {
 
@@ -102,6 +102,6 @@ bool FollowStoreOverrides(const QString& column, const QString& value, const QSt
     return false;
   if (Val(count) <= 0) return true;
   if (!SureMsg(StoreFollowUpQuestion(column))) return true;
-  ItemWaitCursor busy;
+  WaitCursor busy;
   return ItemSql::Exec(update);
 }

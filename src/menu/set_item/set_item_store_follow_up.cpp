@@ -5,7 +5,7 @@
 #include "db/recordset.h"
 #include "menu/item/item_sql.h"
 #include "menu/item/item_store_follow_up.h"
-#include "menu/item/item_wait_cursor.h"
+#include "common/wait_cursor.h"
 
 bool SideItemStoresFollowDirectly(const QString& custApp) {
   const QString p = custApp.trimmed().toUpper();
@@ -37,7 +37,7 @@ bool FollowSideItemStores(const QString& column, const QString& number, const QS
                        count))
     return false;
   if (Val(count) <= 0 || !SureMsg(question)) return true;
-  ItemWaitCursor busy;
+  WaitCursor busy;
   return ItemSql::Exec(QStringLiteral("UPDATE MenuSS Set ") + column + QStringLiteral(" = ") +
                        number + condition);
 }
