@@ -472,17 +472,7 @@ RecordSet Connection::readRows(QSqlQuery& q) {
   return rs;
 }
 
-RecordSet Connection::query(const QString& sql) {
-  if (!isOpen()) {
-    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
-    return RecordSet();
-  }
-  const WatchStatement watch(this);
-  QSqlQuery q(db_);
-  q.setForwardOnly(true);
-  if (!run(q, sql, nullptr)) return RecordSet();
-  return readRows(q);
-}
+RecordSet Connection::query(const QString& sql) { return query(sql, QVariantList()); }
 
 RecordSet Connection::query(const QString& sql, const QVariantList& params) {
   if (!isOpen()) {
@@ -492,21 +482,11 @@ RecordSet Connection::query(const QString& sql, const QVariantList& params) {
   const WatchStatement watch(this);
   QSqlQuery q(db_);
   q.setForwardOnly(true);
-  if (!run(q, sql, &params)) return RecordSet();
+  if (!run(q, sql, params.isEmpty() ? nullptr : &params)) return RecordSet();
   return readRows(q);
 }
 
-long long Connection::exec(const QString& sql) {
-  if (!isOpen()) {
-    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
-    return -1;
-  }
-  const WatchStatement watch(this);
-  QSqlQuery q(db_);
-  if (!run(q, sql, nullptr)) return -1;
-  const int n = q.numRowsAffected();
-  return n < 0 ? 0 : n;
-}
+long long Connection::exec(const QString& sql) { return exec(sql, QVariantList()); }
 
 long long Connection::exec(const QString& sql, const QVariantList& params) {
   if (!isOpen()) {
@@ -515,7 +495,7 @@ long long Connection::exec(const QString& sql, const QVariantList& params) {
   }
   const WatchStatement watch(this);
   QSqlQuery q(db_);
-  if (!run(q, sql, &params)) return -1;
+  if (!run(q, sql, params.isEmpty() ? nullptr : &params)) return -1;
   const int n = q.numRowsAffected();
   return n < 0 ? 0 : n;
 }
