@@ -4,9 +4,9 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
 #include <cstdio>
+
+#include "common/temp_beside.h"
 
 namespace {
 
@@ -23,16 +23,9 @@ bool Fail(QString* error, const QString& text) {
 bool WriteXlsxSheet(const QString& path, const std::vector<QStringList>& rows,
                     const std::vector<int>& widthsTwips, QString* error,
                     const QString& sheetName) {
-  const QFileInfo target(path);
-  QString tempName;
-  {
-    // Reserves a fresh name beside the file; libxlsxwriter writes it again under that name.
-    QTemporaryFile reserve(target.absolutePath() + QStringLiteral("/") + target.fileName() +
-                           QStringLiteral(".XXXXXX.tmp"));
-    reserve.setAutoRemove(false);
-    if (!reserve.open()) return Fail(error, reserve.errorString());
-    tempName = reserve.fileName();
-  }
+  // A fresh name beside the file; libxlsxwriter writes it again under that name.
+  const QString tempName = ReserveTempBeside(path, error);
+  if (tempName.isEmpty()) return false;
   const QByteArray tempFile = QFile::encodeName(tempName);
   lxw_workbook_options options = {};
   options.constant_memory = LXW_TRUE;  // rows are written in order: no sheet kept in memory

@@ -1,12 +1,12 @@
 #include "report/report_painter.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
-#include <QTemporaryFile>
 #include <algorithm>
+
+#include "common/temp_beside.h"
 
 namespace {
 
@@ -65,15 +65,8 @@ bool PrintReport(const ReportDocument& doc, QPrinter& printer, int fromPage, int
 }
 
 bool WriteReportPdf(const ReportDocument& doc, const QString& path, QString* error) {
-  const QFileInfo target(path);
-  QString tempName;
-  {
-    QTemporaryFile reserve(target.absolutePath() + QStringLiteral("/") + target.fileName() +
-                           QStringLiteral(".XXXXXX.tmp"));
-    reserve.setAutoRemove(false);
-    if (!reserve.open()) return Fail(error, reserve.errorString());
-    tempName = reserve.fileName();
-  }
+  const QString tempName = ReserveTempBeside(path, error);
+  if (tempName.isEmpty()) return false;
   bool ok = false;
   {
     QPrinter printer(QPrinter::HighResolution);

@@ -5,11 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
 #include <cstdio>
+
+#include "common/temp_beside.h"
 
 namespace {
 
@@ -358,14 +359,13 @@ bool FillXlsxTemplate(const QString& templatePath, const QString& path, const QS
 
   RemoveUnlessKept temp;
   {
-    QTemporaryFile copy(target.absolutePath() + QStringLiteral("/") + target.fileName() +
-                        QStringLiteral(".XXXXXX.tmp"));
-    copy.setAutoRemove(false);
-    if (!copy.open())
+    QString reason;
+    temp.name = ReserveTempBeside(path, &reason);
+    if (temp.name.isEmpty())
       return Fail(error, QStringLiteral("cannot write in ") + target.absolutePath() +
-                             QStringLiteral(": ") + copy.errorString());
-    temp.name = copy.fileName();
-    if (copy.write(bytes) != bytes.size() || !copy.flush())
+                             QStringLiteral(": ") + reason);
+    QFile copy(temp.name);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.flush())
       return Fail(error, temp.name + QStringLiteral(": ") + copy.errorString());
   }
   if (!FillCopy(temp.name, templatePath, sheetName, rows, error)) return false;
