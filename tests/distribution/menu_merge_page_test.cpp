@@ -5,23 +5,12 @@
 #include <QTemporaryDir>
 
 #include "common/text_file.h"
-#include "distribution/ss_export_page.h"
-#include "support/window_fixture.h"
+#include "ss_tab_fixture.h"
 
 namespace {
 
-class MenuMergeButton : public WindowTest {
+class MenuMergeButton : public SSTabTest {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    w = OpenWindow();
-    page = w->ssExportPage;
-  }
-  void TearDown() override {
-    w.reset();
-    WindowTest::TearDown();
-  }
   void Write(const QString& name, const QStringList& lines) {
     QString error;
     EXPECT_TRUE(WriteStoreFile(QDir(folder.path()).filePath(name), lines, &error)) << error.toStdString();
@@ -45,8 +34,6 @@ class MenuMergeButton : public WindowTest {
     return shown;
   }
 
-  std::unique_ptr<fmZRX0103> w;
-  SSExportPage* page = nullptr;
   QTemporaryDir folder;
 };
 

@@ -15,25 +15,19 @@
 #include "common/status_line.h"
 #include "distribution/ss_export.h"
 #include "distribution/ss_export_page.h"
-#include "support/window_fixture.h"
+#include "ss_tab_fixture.h"
 
 namespace {
 
-class SSExportTab : public WindowTest {
+class SSExportTab : public SSTabTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
+    SSTabTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    w = OpenWindow();
-    page = w->ssExportPage;
     ftpRoot = dir->root() + "/ftp";
     ASSERT_TRUE(QDir().mkpath(ftpRoot));
     page->txtFTPRoot->setText(ftpRoot);
     page->txtUseDate->setText(DBDateDisp(QDate::currentDate().addDays(1)));
-  }
-  void TearDown() override {
-    w.reset();
-    WindowTest::TearDown();
   }
   void Select(const QStringList& stores) {
     FlexGrid* fg = page->fgStore;
@@ -44,8 +38,6 @@ class SSExportTab : public WindowTest {
     return ftpRoot + "/StoreSS/" + SSFileName(QDate::currentDate().addDays(1), store);
   }
 
-  std::unique_ptr<fmZRX0103> w;
-  SSExportPage* page = nullptr;
   QString ftpRoot;
 };
 

@@ -10,24 +10,13 @@
 #include "common/dates.h"
 #include "common/status_line.h"
 #include "distribution/fm_store_menu.h"
-#include "distribution/ss_export_page.h"
 #include "store/store_check_page.h"
-#include "support/window_fixture.h"
+#include "ss_tab_fixture.h"
 
 namespace {
 
-class StoreMenuOpenTest : public WindowTest {
+class StoreMenuOpenTest : public SSTabTest {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    w = OpenWindow();
-    page = w->ssExportPage;
-  }
-  void TearDown() override {
-    w.reset();
-    WindowTest::TearDown();
-  }
   QList<fmStoreMenu*> Windows() const { return w->findChildren<fmStoreMenu*>(); }
   void MakeCurrent(const QString& store) {
     FlexGrid* fg = page->fgStore;
@@ -36,8 +25,6 @@ class StoreMenuOpenTest : public WindowTest {
     fg->setCurrent(r, 0);
   }
 
-  std::unique_ptr<fmZRX0103> w;
-  SSExportPage* page = nullptr;
 };
 
 TEST_P(StoreMenuOpenTest, ButtonOfTheSSTabOpensTheCurrentStoreForTheTabsDate) {
