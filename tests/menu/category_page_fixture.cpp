@@ -55,16 +55,6 @@ QStringList CategoryPageTest::AppLog(const QString& action) {
   return texts;
 }
 
-QStringList CategoryPageTest::ErrorRoutines() const {
-  QStringList names;
-  const QString head = QStringLiteral("處理程序: (");
-  for (const PromptRequest& r : prompts->asked) {
-    if (r.kind != PromptKind::MessageBox || !r.text.startsWith(head)) continue;
-    const int end = r.text.indexOf(QLatin1Char(')'), head.size());
-    names << r.text.mid(head.size(), end - head.size());
-  }
-  return names;
-}
 
 void CategoryPageTest::HideTable(const QString& table) {
   db->exec(QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" RENAME TO ") + table +

@@ -32,7 +32,7 @@ class CategoryPageTest : public WindowTest {
   // The LogMsg texts of the application-log rows with that action, in order.
   QStringList AppLog(const QString& action);
   // The routines named by the error boxes shown so far.
-  QStringList ErrorRoutines() const;
+  QStringList ErrorRoutines() const { return prompts->errorRoutines(); }
   // Takes a table away under another name, and brings it back.
   void HideTable(const QString& table);
   void RestoreTable(const QString& table);

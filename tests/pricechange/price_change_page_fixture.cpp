@@ -72,13 +72,3 @@ void PriceChangePageTest::PickItems(const QList<QPair<QString, QString>>& items)
   prompts->answer(true, items.isEmpty() ? QString() : items.back().second, rows);
 }
 
-QStringList PriceChangePageTest::ErrorRoutines() const {
-  QStringList names;
-  const QString head = QStringLiteral("處理程序: (");
-  for (const PromptRequest& r : prompts->asked) {
-    if (r.kind != PromptKind::MessageBox || !r.text.startsWith(head)) continue;
-    const int end = r.text.indexOf(QLatin1Char(')'), head.size());
-    names << r.text.mid(head.size(), end - head.size());
-  }
-  return names;
-}

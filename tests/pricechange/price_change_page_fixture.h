@@ -31,7 +31,7 @@ class PriceChangePageTest : public WindowTest {
   bool Edit(int row, int col, const QString& text);
   QString Status() const;
   // The routines named by the error boxes shown so far.
-  QStringList ErrorRoutines() const;
+  QStringList ErrorRoutines() const { return prompts->errorRoutines(); }
   // The answer of fmMenuDisp with the given items (category number, item name).
   void PickItems(const QList<QPair<QString, QString>>& items);
 

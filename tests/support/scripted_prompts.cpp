@@ -28,3 +28,14 @@ int ScriptedPrompts::countKind(PromptKind k) const {
     if (r.kind == k) ++n;
   return n;
 }
+
+QStringList ScriptedPrompts::errorRoutines() const {
+  QStringList names;
+  const QString head = QStringLiteral("處理程序: (");
+  for (const PromptRequest& r : asked) {
+    if (r.kind != PromptKind::MessageBox || !r.text.startsWith(head)) continue;
+    const int end = r.text.indexOf(QLatin1Char(')'), head.size());
+    names << r.text.mid(head.size(), end - head.size());
+  }
+  return names;
+}

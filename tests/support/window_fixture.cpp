@@ -62,9 +62,4 @@ QStringList WindowTest::Column(const FlexGrid* fg, int c) {
   return texts;
 }
 
-int WindowTest::ErrorBoxes() const {
-  int n = 0;
-  for (const PromptRequest& r : prompts->asked)
-    if (r.kind == PromptKind::MessageBox && r.text.startsWith(QStringLiteral("處理程序:"))) ++n;
-  return n;
-}
+int WindowTest::ErrorBoxes() const { return int(prompts->errorRoutines().size()); }
