@@ -421,6 +421,15 @@ bool Connection::run(QSqlQuery& q, const QString& sql, const QVariantList* param
   return false;
 }
 
+namespace {
+// The set of a statement that failed, carrying the error just set.
+RecordSet FailedSet() {
+  RecordSet rs;
+  rs.setError(Err().Description);
+  return rs;
+}
+}  // namespace
+
 RecordSet Connection::readRows(QSqlQuery& q) {
   RecordSet rs;
   const bool sqlite = db_.driverName() == QLatin1String("QSQLITE");
@@ -465,7 +474,7 @@ RecordSet Connection::readRows(QSqlQuery& q) {
   if (q.lastError().isValid()) {
     // The rows stopped coming (connection lost while reading): the set is not complete.
     NoteFailure(this, q.lastError());
-    return RecordSet();
+    return FailedSet();
   }
   rs.setColumns(names, kinds);
   rs.setOpen(true);
@@ -477,12 +486,12 @@ RecordSet Connection::query(const QString& sql) { return query(sql, QVariantList
 RecordSet Connection::query(const QString& sql, const QVariantList& params) {
   if (!isOpen()) {
     SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
-    return RecordSet();
+    return FailedSet();
   }
   const WatchStatement watch(this);
   QSqlQuery q(db_);
   q.setForwardOnly(true);
-  if (!run(q, sql, params.isEmpty() ? nullptr : &params)) return RecordSet();
+  if (!run(q, sql, params.isEmpty() ? nullptr : &params)) return FailedSet();
   return readRows(q);
 }
 

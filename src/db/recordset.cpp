@@ -7,7 +7,23 @@
 
 namespace {
 bool IsDigitChar(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+void WarnUnchecked(const QString& error) {
+  qWarning("A failed statement's record set was read as if it were empty: %s", qUtf8Printable(error));
+}
+
+RecordSet::UncheckedFailureHandler uncheckedHandler = &WarnUnchecked;
 }  // namespace
+
+void RecordSet::setUncheckedFailureHandler(UncheckedFailureHandler handler) {
+  uncheckedHandler = handler ? handler : &WarnUnchecked;
+}
+
+void RecordSet::noteUncheckedRead() const {
+  if (open_ || closed_ || checked_) return;
+  checked_ = true;  // once per set
+  uncheckedHandler(error_.isEmpty() ? QStringLiteral("no statement ran") : error_);
+}
 
 int RecordSet::fieldIndex(const QString& name) const {
   for (int i = 0; i < names_.size(); ++i)

@@ -13,16 +13,24 @@ class RecordSet {
   RecordSet() = default;
 
   // False when the statement failed (the error is in Err()) or the set was closed.
-  bool isOpen() const { return open_; }
-  bool eof() const { return !open_ || pos_ >= rows_.size(); }
+  bool isOpen() const { checked_ = true; return open_; }
+  // True when the statement failed or never ran (no connection): the set is empty because
+  // nothing could be read, not because there were no rows. A set whose failure nobody asked
+  // about (isOpen() or failed()) before reading it is a fault of the reader: it reads as
+  // empty and is reported to the unchecked-failure handler.
+  bool failed() const { checked_ = true; return !open_ && !closed_; }
+  bool eof() const {
+    noteUncheckedRead();
+    return !open_ || pos_ >= rows_.size();
+  }
   void moveNext() { ++pos_; }
-  void close() { open_ = false; rows_.clear(); pos_ = 0; }
+  void close() { open_ = false; closed_ = true; rows_.clear(); pos_ = 0; }
 
   int fieldCount() const { return int(names_.size()); }
   QString fieldName(int i) const { return names_.value(i); }
   int fieldIndex(const QString& name) const;  // case-insensitive; -1 when missing
   FieldKind fieldKind(int i) const { return i >= 0 && i < int(kinds_.size()) ? kinds_[i] : FieldKind::Other; }
-  int rowCount() const { return int(rows_.size()); }
+  int rowCount() const { noteUncheckedRead(); return int(rows_.size()); }
 
   // Current record.
   bool isNull(int i) const;
@@ -42,8 +50,21 @@ class RecordSet {
   void addRow(std::vector<QVariant> row) { rows_.push_back(std::move(row)); }
   void setOpen(bool open) { open_ = open; }
 
+  // Called with the set's error text when a failed set is read unchecked. The default
+  // handler writes a warning; the tests make it a failure.
+  using UncheckedFailureHandler = void (*)(const QString& error);
+  static void setUncheckedFailureHandler(UncheckedFailureHandler handler);
+  // The error of a failed statement, as the connection reported it.
+  QString error() const { return error_; }
+  void setError(const QString& error) { error_ = error; }
+
  private:
+  void noteUncheckedRead() const;
+
   bool open_ = false;
+  bool closed_ = false;
+  mutable bool checked_ = false;
+  QString error_;
   QStringList names_;
   std::vector<FieldKind> kinds_;
   std::vector<std::vector<QVariant>> rows_;
