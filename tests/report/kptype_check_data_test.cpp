@@ -58,8 +58,7 @@ QString PdfPageText(const QString& path, int page) {
           {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
            QStringLiteral("-layout"), path, QStringLiteral("-")});
   p.waitForFinished(60000);
-  // Some ideographs share their glyph with a Kangxi radical, which the text map may name.
-  return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+  return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 TEST_P(KPTypeCheckDataTest, FixtureMenuAsPdfRepeatsTheHeaderOnPageTwo) {
