@@ -28,9 +28,9 @@ bool ShowKPTypeCheck(QWidget* parent) {
   UseReceiptPrinter(preview.printer(), ReceiptPrinterName());
   {
     const WaitCursor busy;  // while the report is composed
-    ComposeKPTypeCheck(preview.document(), preview.fileGrid(), code, items,
-                       preview.pageWidthTwips());
-    preview.EndDoc();
+    preview.Compose([code, items](ReportDocument& doc, FlexGrid& grid, int pageWidth) {
+      ComposeKPTypeCheck(doc, grid, code, items, pageWidth);
+    });
   }
   preview.ShowReport();
   return true;
@@ -49,9 +49,9 @@ bool ShowBomCheck(frmVSPBlank& preview, const BomCheckCategory& category,
   preview.ResetPage(kBomCheckColumns);
   {
     const WaitCursor busy;  // while the report is composed
-    ComposeBomCheck(preview.document(), preview.fileGrid(), category, items,
-                    preview.pageWidthTwips());
-    preview.EndDoc();
+    preview.Compose([category, items](ReportDocument& doc, FlexGrid& grid, int pageWidth) {
+      ComposeBomCheck(doc, grid, category, items, pageWidth);
+    });
   }
   preview.ShowReport();
   return true;
