@@ -3,6 +3,7 @@
 // numbers the menu's columns hold.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QProcess>
 #include <QRegularExpression>
@@ -12,6 +13,7 @@
 #include "common/flexgrid.h"
 #include "report/bom_check.h"
 #include "report/kptype_check.h"
+#include "report/pdf_text_map.h"
 #include "report/report_document.h"
 #include "report/report_layout.h"
 #include "report/report_painter.h"
@@ -84,6 +86,34 @@ TEST_F(ReportPdfTextTest, TextReadsBackAsTheCharactersWritten) {
                                  QStringLiteral("門小魚骨")})
     EXPECT_TRUE(text.contains(written)) << written.toStdString() << "\n" << text.toStdString();
   EXPECT_FALSE(HasRadical(text)) << text.toStdString();
+}
+
+QByteArray Bytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(ReportPdfTextTest, AFileWithoutRadicalsIsLeftAsItIsAndOneThatIsNoPdfIsAFailure) {
+  ReportDocument doc;
+  doc.paragraph(QStringLiteral("Report 2024"));
+  const QString path = write(doc);
+  const QByteArray written = Bytes(path);
+  QString error;
+  EXPECT_TRUE(FixPdfTextMaps(path, &error)) << error.toStdString();
+  EXPECT_EQ(Bytes(path), written);
+
+  const QString text = dir.filePath(QStringLiteral("text.pdf"));
+  {
+    QFile f(text);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("no pdf at all");
+  }
+  EXPECT_FALSE(FixPdfTextMaps(text, &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(Bytes(text), QByteArray("no pdf at all"));
+  error.clear();
+  EXPECT_FALSE(FixPdfTextMaps(dir.filePath(QStringLiteral("missing.pdf")), &error));
+  EXPECT_FALSE(error.isEmpty());
 }
 
 // The cells of the table rows of the first page, row by row, as laid out.
