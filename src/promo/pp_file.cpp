@@ -123,8 +123,10 @@ QString PPFileName(const QDate& day) {
 PPExportResult ExportPPFile(const QString& folder, const QDate& today) {
   if (!FolderExists(folder)) return Fail(QStringLiteral("no such folder: ") + folder);
   // Temporary files of a run that was killed before its file took its name (the new PP file,
-  // an older .bak held aside).
-  static const QRegularExpression ppName(QStringLiteral("^PP[0-9]{8}\\.(txt|bak)$"));
+  // an older .bak held aside; older versions wrote the new file under a temporary name of its
+  // temporary name).
+  static const QRegularExpression ppName(
+      QStringLiteral("^PP[0-9]{8}\\.(txt|bak)(\\.[A-Za-z0-9]{6}\\.tmp)?$"));
   RemoveStaleStoreFileTemps(folder, QDateTime::currentDateTime(),
                             [](const QString& name) { return ppName.match(name).hasMatch(); });
   Connection* c = HQConnection();

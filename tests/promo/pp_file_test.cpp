@@ -120,10 +120,12 @@ TEST_P(PPFileTest, ExportingTwiceKeepsThePreviousFileAsBak) {
   WriteBytes(Path(QStringLiteral("PP20240501.txt")), "old\r\n");
   WriteBytes(Path(QStringLiteral("PP20240501.bak")), "older\r\n");
   WriteBytes(Path(QStringLiteral("XX20240501.txt")), "other\r\n");
-  // Left behind by a run that was killed before its file took its name.
-  WriteBytes(Path(QStringLiteral("PP20240509.txt.k3J9aQ.tmp")), "half");
-  {
-    QFile old(Path(QStringLiteral("PP20240509.txt.k3J9aQ.tmp")));
+  // Left behind by runs that were killed before their file took its name (the new file, an
+  // older .bak held aside, the nested temporary name of older versions).
+  for (const char* name : {"PP20240509.txt.k3J9aQ.tmp", "PP20240508.bak.AbC123.tmp",
+                           "PP20240507.txt.k3J9aQ.tmp.x7Y8z9.tmp"}) {
+    WriteBytes(Path(QString::fromLatin1(name)), "half");
+    QFile old(Path(QString::fromLatin1(name)));
     ASSERT_TRUE(old.open(QIODevice::ReadWrite));
     ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
                                 QFileDevice::FileModificationTime));
