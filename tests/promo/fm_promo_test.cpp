@@ -749,4 +749,21 @@ TEST_P(FmPromoTest, AFailedQueryIsNotReadAsNoPromotions) {
   db->exec("ALTER TABLE PROMOL2_AWAY RENAME TO PROMOL2");
 }
 
+// The insert stands but the list cannot read it back (the list reads UpdDate, which an insert
+// does not write): the window does not stay in ADDNEWMODE, where a second 確認 would add the
+// promotion again, and does not show another row as the one saved.
+TEST_P(FmPromoTest, ASavedRowThatCannotBeReadBackLeavesTheEditMode) {
+  AddPromo("一", "2024/05/01", "2024/05/31", "");
+  fmPromo& f = Open();
+  db->exec("ALTER TABLE PROMOL2 DROP COLUMN UPDDate");
+  TypeNew("新品", "2024/05/01");
+  f.cmdExec->click();
+  EXPECT_EQ(Saved(), 2);
+  EXPECT_EQ(f.mode(), fmPromo::Mode::Init);
+  EXPECT_EQ(f.fgList->rows(), 1);
+  EXPECT_EQ(f.txtPromoName->text(), QString());
+  EXPECT_FALSE(prompts->errorRoutines().isEmpty());
+  EXPECT_FALSE(f.cmdExec->isEnabled());
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, FmPromoTest, BothBackends, BackendParamName);
