@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <cstdio>
 
 #include "common/temp_beside.h"
 
@@ -55,9 +54,5 @@ bool WriteXlsxSheet(const QString& path, const std::vector<QStringList>& rows,
     QFile::remove(tempName);
     return Fail(error, QString::fromUtf8(lxw_strerror(failure)));
   }
-  if (std::rename(tempFile.constData(), QFile::encodeName(path).constData()) != 0) {
-    QFile::remove(tempName);
-    return Fail(error, QStringLiteral("cannot rename ") + tempName + QStringLiteral(" to ") + path);
-  }
-  return true;
+  return ReplaceWithTemp(tempName, path, error);
 }

@@ -86,13 +86,5 @@ bool WriteReportPdf(const ReportDocument& doc, const QString& path, QString* err
     QFile::remove(tempName);
     return false;
   }
-  if (QFile::exists(path) && !QFile::remove(path)) {
-    QFile::remove(tempName);
-    return Fail(error, QStringLiteral("cannot replace ") + path);
-  }
-  if (!QFile::rename(tempName, path)) {
-    QFile::remove(tempName);
-    return Fail(error, QStringLiteral("cannot rename ") + tempName + QStringLiteral(" to ") + path);
-  }
-  return true;
+  return ReplaceWithTemp(tempName, path, error);
 }
