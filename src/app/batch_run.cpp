@@ -59,7 +59,8 @@ int RunBatch(const CommandLine& cl, const BatchConsole& io) {
   ConsolePrompts console(io.err);
 
   // Like the window, one run at a time; a scheduled run that meets another instance says so.
-  SingleInstance instance(QDir::cleanPath(a.ProgDir + QStringLiteral("/../DAT")));
+  if (a.DatDir.isEmpty()) SetProgramFiles();
+  SingleInstance instance(a.DatDir);
   int rc = 0;
   if (!ClaimSingleInstance(instance, rc)) {
     io.err(rc == 0 ? QStringLiteral("another zrx0103 is running (lock ") +

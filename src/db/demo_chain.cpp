@@ -1,6 +1,5 @@
 #include "db/demo_chain.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -11,6 +10,7 @@
 #include <memory>
 
 #include "common/app_settings.h"
+#include "common/built_in_files.h"
 #include "common/err.h"
 #include "common/messages.h"
 #include "common/quote.h"
@@ -941,21 +941,8 @@ bool writeIni(const QString& datDir, QString* error) {
 }  // namespace
 
 QString SqlScriptDir(const QString& dialect) {
-  QStringList roots;
-  const QString env = qEnvironmentVariable("ZRX_SQL_DIR");
-  if (!env.isEmpty()) roots << env;
-  if (!App().ProgDir.isEmpty()) roots << App().ProgDir + QStringLiteral("/../sql");
-  if (QCoreApplication::instance()) {
-    const QString exe = QCoreApplication::applicationDirPath();
-    roots << exe + QStringLiteral("/../sql") << exe + QStringLiteral("/../../sql");
-  }
-  // The source tree the program was built from.
-  roots << QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../sql");
-  for (const QString& root : roots) {
-    const QString dir = QDir::cleanPath(root + QLatin1Char('/') + dialect);
-    if (QFileInfo(dir + QStringLiteral("/head_office.sql")).isFile()) return dir;
-  }
-  return {};
+  const QString dir = BuiltInPath(QStringLiteral("sql/") + dialect);
+  return QFileInfo(dir + QStringLiteral("/head_office.sql")).isFile() ? dir : QString();
 }
 
 bool MakeDemoChain(const QString& datDir, QString* error) {
@@ -965,7 +952,7 @@ bool MakeDemoChain(const QString& datDir, QString* error) {
     return false;
   }
   if (SqlScriptDir(QStringLiteral("postgresql")).isEmpty()) {
-    if (error) *error = QStringLiteral("The table scripts (sql/postgresql) were not found; set ZRX_SQL_DIR");
+    if (error) *error = QStringLiteral("The program holds no table scripts (sql/postgresql)");
     return false;
   }
   if (!writeIni(datDir, error)) return false;
