@@ -10,7 +10,9 @@
 
 namespace {
 
-QString Absolute(const QString& path) { return QDir::cleanPath(QDir::current().absoluteFilePath(path)); }
+QString Absolute(const QString& path) {
+  return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+}
 
 // Makes the folder when missing and writes (and removes) a file in it. "" or the reason.
 QString WriteProblem(const QString& folder) {
@@ -64,8 +66,9 @@ DataHome ChooseDataHome(const QString& progDir, const QString& homeOption) {
 }
 
 QString PrepareDataHome(const DataHome& home) {
-  for (const QString& folder : {home.home + QStringLiteral("/DAT"), home.home + QStringLiteral("/LOG"),
-                                home.workDir}) {
+  const QString folders[] = {home.home + QStringLiteral("/DAT"), home.home + QStringLiteral("/LOG"),
+                             home.workDir};
+  for (const QString& folder : folders) {
     const QString problem = WriteProblem(folder);
     if (problem.isEmpty()) continue;
     return QStringLiteral("無法寫入資料夾 ") + QDir::toNativeSeparators(folder) +

@@ -1,7 +1,10 @@
 #include "common/version.h"
 
 QString ProgramVersion() {
-  return QStringLiteral("%1.%2.%3").arg(ZRX_VERSION_MAJOR).arg(ZRX_VERSION_MINOR).arg(ZRX_VERSION_PATCH);
+  return QStringLiteral("%1.%2.%3")
+      .arg(ZRX_VERSION_MAJOR)
+      .arg(ZRX_VERSION_MINOR)
+      .arg(ZRX_VERSION_PATCH);
 }
 
 QString VersionText() {
