@@ -4,6 +4,7 @@
 
 #include "common/app_settings.h"
 #include "app/console_prompts.h"
+#include "app/data_home.h"
 #include "app/init_global.h"
 #include "app/init_qjv.h"
 #include "app/single_instance.h"
@@ -74,6 +75,7 @@ int RunBatch(const CommandLine& cl, const BatchConsole& io) {
   QDir::setCurrent(a.ProgDir);
 
   InitGlobal(QStringLiteral("IDPARAM.INI"));
+  ProvideMessageDatabase();
   InitMsgDB();
   if (!basADODB_InitGCNT()) {
     io.err(QStringLiteral("no connection to the head-office database; nothing exported"));

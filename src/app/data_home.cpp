@@ -7,6 +7,8 @@
 
 #include "app/init_global.h"
 #include "common/app_settings.h"
+#include "common/messages.h"
+#include "common/settings_store.h"
 
 namespace {
 
@@ -78,6 +80,12 @@ QString PrepareDataHome(const DataHome& home) {
            QString::fromLatin1(kDataHomeVariable) + QStringLiteral(" 指定可寫入的資料夾");
   }
   return {};
+}
+
+bool ProvideMessageDatabase() {
+  if (!ReadIni(App().IniFile, QStringLiteral("PARAM"), QStringLiteral("IDMSG")).isEmpty()) return true;
+  const QString path = DatPath(QStringLiteral("IDMSG.db"));
+  return QFileInfo::exists(path) || CreateMsgDB(path);
 }
 
 void UseDataHome(const DataHome& home) {

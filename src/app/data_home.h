@@ -34,6 +34,12 @@ DataHome ChooseDataHome(const QString& progDir, const QString& homeOption);
 // home was chosen and how to choose another.
 QString PrepareDataHome(const DataHome& home);
 
+// The message database of a data home that has none yet: DAT/IDMSG.db written from the texts
+// built into the program, when the settings file names no other message database. A file
+// the settings file names is the installation's own and is left to the start's check (a
+// missing one is told there). False when the file could not be written (logged).
+bool ProvideMessageDatabase();
+
 // Makes the home the program's: HomeDir and WorkDir of App(), and the paths that follow from
 // them (DatDir, LogDir, IniFile, LogFile, ErrFile: SetProgramFiles).
 void UseDataHome(const DataHome& home);

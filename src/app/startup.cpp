@@ -122,6 +122,7 @@ int RunProgram(QApplication& app, const CommandLine& cl, const QElapsedTimer& st
   QDir::setCurrent(a.ProgDir);
 
   InitGlobal(QStringLiteral("IDPARAM.INI"));
+  ProvideMessageDatabase();
   InitMsgDB();
   if (!basADODB_InitGCNT()) return 1;
   fdQJV_InitQJV();

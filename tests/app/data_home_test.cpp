@@ -1,13 +1,16 @@
 // Where the program keeps DAT, LOG and its work files: beside a program in a writable folder,
 // else in the data home named by --home or ZRX_HOME, else in the user's data folder.
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "app/data_home.h"
 #include "common/app_settings.h"
+#include "common/messages.h"
 #include "distribution/xx_files.h"
 #include "promo/promo_check_list.h"
+#include "support/scripted_prompts.h"
 #include "support/test_env.h"
 
 namespace {
@@ -130,4 +133,30 @@ TEST_F(DataHomeTest, FolderThatCannotBeWrittenIsNamedWithItsReason) {
   EXPECT_TRUE(message.contains("(ZRX_HOME)")) << message.toStdString();
   EXPECT_TRUE(message.contains("--home")) << message.toStdString();
   EXPECT_EQ(message.count("無法寫入資料夾"), 1);
+}
+
+// A fresh data home gets the message database from the texts built into the program; a
+// message database the settings file names is the installation's own and is not made up.
+TEST_F(DataHomeTest, FreshHomeGetsTheShippedMessages) {
+  ScriptedPrompts prompts;
+  const QString shipped = dir.dat() + "/IDMSG.db";
+  ASSERT_FALSE(QFile::exists(shipped));
+  EXPECT_TRUE(ProvideMessageDatabase());
+  EXPECT_TRUE(QFile::exists(shipped));
+  ASSERT_TRUE(InitMsgDB());
+  EXPECT_EQ(LocalMsg("ProgStopRun"), "程式停止執行!");
+  EXPECT_TRUE(prompts.asked.isEmpty());
+  CloseMsgDB();
+
+  // Kept as it is once there.
+  const QDateTime written = QFileInfo(shipped).lastModified();
+  EXPECT_TRUE(ProvideMessageDatabase());
+  EXPECT_EQ(QFileInfo(shipped).lastModified(), written);
+
+  dir.writeIni({"IDMSG=Shop.db"});
+  EXPECT_TRUE(ProvideMessageDatabase());
+  EXPECT_FALSE(QFile::exists(dir.dat() + "/Shop.db"));
+  EXPECT_FALSE(InitMsgDB());
+  ASSERT_EQ(prompts.asked.size(), 1);
+  EXPECT_EQ(prompts.asked[0].text, "Error Open MSGDB:" + dir.dat() + "/Shop.db");
 }

@@ -84,6 +84,15 @@ inside() {
   check "a home that cannot be written stops the run" test "$rc" -eq 1
   check "and is told once" test "$(grep -c "無法寫入資料夾" "$work/blocked.out")" -eq 1
 
+  # A fresh data home: the message database comes from the program; without settings the run
+  # says what is missing.
+  rc=0
+  user_env ZRX_HOME="$work/fresh" "$prog" --dev --export-pp --folder "$work" >"$work/fresh.out" 2>&1 || rc=$?
+  check "a fresh home gets the message database" test -f "$work/fresh/DAT/IDMSG.db"
+  check "and a run without settings says what is missing" \
+    grep -q "找不到設定檔 $work/fresh/DAT/IDPARAM.INI" "$work/fresh.out"
+  check "and exports nothing" test "$rc" -eq 1
+
   (cd "$root" && find . -printf '%p %s %m %T@\n' | sort) >"$work/after"
   check "nothing written below the installed root" diff "$work/before" "$work/after"
 
