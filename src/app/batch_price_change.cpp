@@ -24,7 +24,10 @@ QString OneLine(QString text) {
 bool ReadBatch(const QDate& begin, const QDate& end, QList<PCBatchItem>& batch) {
   batch.clear();
   Connection* db = HQConnection();
-  if (!db) return false;
+  if (!db) {
+    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
+    return false;
+  }
   RecordSet rs = db->query(QStringLiteral("Select * from PriceChange ") +
                            QStringLiteral(" Where DateB = ") + QuotDate(begin) +
                            (end.isValid() ? QStringLiteral("    and DateE = ") + QuotDate(end)

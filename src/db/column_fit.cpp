@@ -166,7 +166,7 @@ QString ColumnMisfit(const FileLiteral& value, const ColumnDecl& column) {
       CountDigits(number, whole, fraction);
       if (fraction > 0) return name + QStringLiteral(" 不是整數: ") + number;
       bool ok = false;
-      const qint64 n = number.toLongLong(&ok);
+      const qint64 n = number.section(QLatin1Char('.'), 0, 0).toLongLong(&ok);  // "12.00" is 12
       if (!ok || n < column.minimum || n > column.maximum)
         return name + QStringLiteral(" 超出範圍: ") + number;
       return {};

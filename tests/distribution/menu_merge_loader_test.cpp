@@ -292,4 +292,33 @@ TEST_P(MenuMergeLoaderTest, ADatabaseErrorRollsTheWholeFileBack) {
   EXPECT_EQ(again.inserted, 1);
 }
 
+// The category check of an item or note failing is a failure of the file, not a category
+// missing from the menu: nothing of the file is merged and the error is logged.
+TEST_P(MenuMergeLoaderTest, AFailedCategoryCheckIsAFailureNotARefusal) {
+  const QStringList menu = Menu();
+  const struct {
+    Loader loader;
+    QString header, line;
+    const char* routine;
+  } cases[] = {
+      {Loader::Item, "TypeNo,ItemNo,ItemName", "3,5,'炒麵'", "fmZRX0103_AddMenuItemFile"},
+      {Loader::Note, "TypeNo,ListNo,ItemNote", "3,2,'不要蔥'", "fmZRX0103_AddMenuNoteFile"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.routine);
+    const QString path = Write(FileOf(c.loader), {c.header, c.line});
+    MenuMergeRun run;
+    db->exec("ALTER TABLE MenuType RENAME TO MenuType_away");
+    const MenuFileMerge r = RunLoader(c.loader, path, run);
+    db->exec("ALTER TABLE MenuType_away RENAME TO MenuType");
+    EXPECT_FALSE(r.merged);
+    EXPECT_TRUE(r.reasons.isEmpty()) << r.reasons.join('\n').toStdString();
+    EXPECT_TRUE(r.failure.startsWith(QString(FileOf(c.loader)) + " 合併失敗,此檔案的資料均未合併: "))
+        << r.failure.toStdString();
+    EXPECT_EQ(Lines(ErrFileOf(c.loader)), QStringList{c.line});
+    EXPECT_TRUE(dir->readErr().contains(c.routine));
+    EXPECT_EQ(Menu(), menu);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, MenuMergeLoaderTest, BothBackends, BackendParamName);

@@ -189,4 +189,20 @@ TEST_P(PCFileLoaderTest, DatabaseErrorOnALateLineLeavesTheMenuAsItWas) {
                                                QStringLiteral("\r\n檔案內容均未載入")));
 }
 
+// The category check failing is a failure of the load, not a category that does not exist:
+// nothing is applied and no line is reported as skipped.
+TEST_P(PCFileLoaderTest, AFailedCategoryCheckIsAFailureNotASkippedLine) {
+  const QStringList before = MenuRows();
+  const QString path = WriteFile(QStringLiteral("PC20240501.txt"), {PCHeader(), Line("1", "1", "'牛肉麵'", "1")});
+  db->exec(QStringLiteral("ALTER TABLE MenuType RENAME TO MenuType_away"));
+  const PriceFileLoad load = LoadPCFile(path);
+  db->exec(QStringLiteral("ALTER TABLE MenuType_away RENAME TO MenuType"));
+  EXPECT_FALSE(load.loaded);
+  EXPECT_TRUE(load.skipped.isEmpty()) << load.skipped.join('\n').toStdString();
+  EXPECT_TRUE(load.failure.startsWith(QStringLiteral("變價檔載入失敗, Line:2, 檔案內容均未載入: ")))
+      << load.failure.toStdString();
+  EXPECT_TRUE(dir->readErr().contains(QStringLiteral("ProcPCfile")));
+  EXPECT_EQ(MenuRows(), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, PCFileLoaderTest, BothBackends, BackendParamName);
