@@ -143,9 +143,17 @@ bool ReadStoreFile(const QString& path, QStringList& lines, QString* error) {
 bool ReadStoreFileChecked(const QString& path, QStringList& lines, QString* error) {
   if (!ReadStoreFile(path, lines, error)) return false;
   for (int i = 0; i < lines.size(); ++i) {
-    if (!lines[i].contains(QChar::ReplacementCharacter)) continue;
-    lines.clear();
-    return fail(error, QStringLiteral("檔案 %1 第 %2 行不是 Big5 編碼的文字").arg(path).arg(i + 1));
+    if (lines[i].contains(QChar::ReplacementCharacter)) {
+      lines.clear();
+      return fail(error, QStringLiteral("檔案 %1 第 %2 行不是 Big5 編碼的文字").arg(path).arg(i + 1));
+    }
+    // A CR that does not end a line: lines ending in CR alone would read as one line.
+    if (lines[i].contains(QLatin1Char('\r'))) {
+      lines.clear();
+      return fail(error, QStringLiteral("檔案 %1 第 %2 行含有單獨的 CR 字元 (每行須以 CR LF 結尾)")
+                             .arg(path)
+                             .arg(i + 1));
+    }
   }
   return true;
 }

@@ -25,6 +25,6 @@ bool AppendStoreFile(const QString& path, const QStringList& lines, QString* err
 // end with CR LF or LF. False with *error when the file cannot be read.
 bool ReadStoreFile(const QString& path, QStringList& lines, QString* error);
 // The same for a file whose lines are loaded into the database: bytes that are not valid
-// Big5 (a file in another encoding) fail with *error naming the first such line; lines is then
-// empty.
+// Big5 (a file in another encoding), or a CR that does not end a line (a file whose lines end
+// in CR alone), fail with *error naming the first such line; lines is then empty.
 bool ReadStoreFileChecked(const QString& path, QStringList& lines, QString* error);

@@ -170,6 +170,11 @@ TEST_F(StoreFile, CheckedReadRefusesBytesThatAreNotBig5) {
   EXPECT_FALSE(ReadStoreFileChecked(path(), read, &error));
   EXPECT_TRUE(read.isEmpty());
   EXPECT_TRUE(error.contains(QStringLiteral("第 2 行"))) << error.toStdString();
+  // Lines ending in CR alone would read as one line: refused, naming the line.
+  writeBytes(path(), QByteArray("a\r\nb\rc\rd\r\n"));
+  EXPECT_FALSE(ReadStoreFileChecked(path(), read, &error));
+  EXPECT_TRUE(read.isEmpty());
+  EXPECT_TRUE(error.contains(QStringLiteral("第 2 行含有單獨的 CR 字元"))) << error.toStdString();
   EXPECT_FALSE(ReadStoreFileChecked(path(QStringLiteral("none.txt")), read, &error));
 }
 

@@ -53,8 +53,9 @@ TEST_P(MenuMergeBatchTest, MergesTheFolderAndExitsNonZeroWhenALineIsRefused) {
   EXPECT_EQ(out, (QStringList{"MenuType.txt: 0 inserted, 1 already there, 0 refused",
                               "MenuItem.txt: 0 inserted, 0 already there, 1 refused",
                               "合併MENU時,有錯誤資料,請檢查"}));
-  EXPECT_EQ(err, QStringList{"MenuItem.txt: 1 lines refused, see " +
-                             QDir::toNativeSeparators(Path("MenuItem_Err.txt"))});
+  EXPECT_EQ(err, (QStringList{"MenuItem.txt 第 2 行: 類別 8 已有品項 蛋塔",
+                              "MenuItem.txt: 1 lines refused, see " +
+                                  QDir::toNativeSeparators(Path("MenuItem_Err.txt"))}));
 }
 
 TEST_P(MenuMergeBatchTest, FailuresAreToldOnStderr) {
