@@ -180,9 +180,13 @@ bool fmZRX0103::ConfirmExit() {
   elaMsg->clear();
   if (!AskYesNo(QStringLiteral("確定要離開嗎?"), MsgIcon::Information)) return false;
   const QString dir = priceChangePage->txtDir->text().trimmed();
-  if (!dir.isEmpty())
-    WriteSetting(QStringLiteral("QJVA"), App().ProgName, QStringLiteral("SaveDir"), dir);
-  return true;
+  QString why;
+  if (dir.isEmpty() ||
+      WriteSetting(QStringLiteral("QJVA"), App().ProgName, QStringLiteral("SaveDir"), dir, &why))
+    return true;
+  // The folder would be lost without a word: the user decides.
+  return AskYesNo(QStringLiteral("變價檔存放目錄未儲存: ") + why + QStringLiteral("\r\n仍要離開嗎?"),
+                  MsgIcon::Warning);
 }
 
 void fmZRX0103::cmdExit_Click() {
