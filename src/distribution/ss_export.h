@@ -30,8 +30,9 @@ struct SSExportOptions {
 bool SSWithAvailQty(const SSExportOptions& options);
 
 // One store's menu as its SS file written with options would give it: the head-office menu
-// read as the export reads it (without the export's removal of orphan items and notes, which
-// writes to the database) and the store's override rows selected by the export's own code.
+// read as the export reads it (the export's removal of orphan items and notes, which writes to
+// the database, is not run: those rows are left out in memory) and the store's override rows
+// selected by the export's own code.
 // Materials are selected when options.exportMat is set. False after a query error (in Err()).
 bool ReadSSStoreMenu(const QString& storeID, const SSExportOptions& options, SSMenuSource& source,
                      SSStoreMenu& menu);
