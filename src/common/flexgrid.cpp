@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "common/big5.h"
+#include "common/file_problem.h"
 #include "common/flexgrid_model.h"
 #include "common/xlsx_file.h"
 
@@ -416,7 +417,7 @@ bool FlexGrid::saveCSV(const QString& path, QString* error, CsvEncoding encoding
   }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    if (error) *error = file.errorString();
+    if (error) *error = QStringLiteral("無法儲存檔案 ") + path + QStringLiteral(": ") + FileProblem(file, true);
     return false;
   }
   return true;

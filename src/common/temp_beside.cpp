@@ -1,5 +1,7 @@
 #include "common/temp_beside.h"
 
+#include "common/file_problem.h"
+
 #include <QFileInfo>
 #include <QTemporaryFile>
 
@@ -34,7 +36,9 @@ QString ReserveTempBeside(const QString& path, QString* error) {
                          QStringLiteral(".XXXXXX.tmp"));
   reserve.setAutoRemove(false);
   if (!reserve.open()) {
-    if (error) *error = reserve.errorString();
+    if (error)
+      *error = QStringLiteral("無法在資料夾 ") + target.absolutePath() +
+               QStringLiteral(" 建立暫存檔: ") + FileProblem(reserve, true);
     return QString();
   }
   reserve.setPermissions(NewFilePermissions());

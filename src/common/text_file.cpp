@@ -7,6 +7,7 @@
 
 #include "common/big5.h"
 #include "common/err.h"
+#include "common/file_problem.h"
 #include "common/store_file_temp.h"
 
 namespace {
@@ -47,14 +48,14 @@ bool writeAll(QFileDevice& f, const QByteArray& content, QString& errorText) {
   while (done < content.size()) {
     const qint64 n = f.write(content.constData() + done, content.size() - done);
     if (n <= 0) {
-      errorText = f.errorString();
+      errorText = FileProblem(f, true);
       return false;
     }
     done += n;
   }
   // The same for the buffered tail: a second flush meets the system's error.
   if (f.flush() || f.flush()) return true;
-  errorText = f.errorString();
+  errorText = FileProblem(f, true);
   return false;
 }
 
@@ -80,7 +81,7 @@ bool WriteStoreBytes(const QString& path, const QByteArray& content, QString* er
   }
   if (!opened) {
     return fail(error, QStringLiteral("無法寫入檔案 %1 (資料夾 %2): %3")
-                           .arg(path, QFileInfo(path).absolutePath(), tmp.errorString()));
+                           .arg(path, QFileInfo(path).absolutePath(), FileProblem(tmp, true)));
   }
   const QString tmpPath = tmp.fileName();
   QString writeError;
@@ -95,8 +96,7 @@ bool WriteStoreBytes(const QString& path, const QByteArray& content, QString* er
                           std::filesystem::path(path.toStdU16String()), ec);
   if (ec) {
     QFile::remove(tmpPath);
-    return fail(error, QStringLiteral("無法以 %1 取代檔案 %2: %3")
-                           .arg(tmpPath, path, QString::fromLocal8Bit(ec.message())));
+    return fail(error, QStringLiteral("無法以 %1 取代檔案 %2: %3").arg(tmpPath, path, FileProblem(ec)));
   }
   return true;
 }
@@ -107,7 +107,7 @@ bool AppendStoreFile(const QString& path, const QStringList& lines, QString* err
   QFile f(path);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
     return fail(error, QStringLiteral("無法寫入檔案 %1 (資料夾 %2): %3")
-                           .arg(path, QFileInfo(path).absolutePath(), f.errorString()));
+                           .arg(path, QFileInfo(path).absolutePath(), FileProblem(f, true)));
   }
   QString writeError;
   const bool written = writeAll(f, content, writeError);
@@ -120,7 +120,7 @@ bool ReadStoreFile(const QString& path, QStringList& lines, QString* error) {
   lines.clear();
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) {
-    return fail(error, QStringLiteral("無法讀取檔案 %1: %2").arg(path, f.errorString()));
+    return fail(error, QStringLiteral("無法讀取檔案 %1: %2").arg(path, FileProblem(f, false)));
   }
   const QByteArray raw = f.readAll();
   const QString text = raw.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(raw.mid(3))

@@ -4,8 +4,11 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <cerrno>
 #include <cstdio>
+#include <system_error>
 
+#include "common/file_problem.h"
 #include "common/temp_beside.h"
 
 namespace {
@@ -32,7 +35,7 @@ bool WriteXlsxSheet(const QString& path, const std::vector<QStringList>& rows,
   lxw_workbook* book = workbook_new_opt(tempFile.constData(), &options);
   if (!book) {
     QFile::remove(tempName);
-    return Fail(error, QStringLiteral("cannot create ") + path);
+    return Fail(error, QStringLiteral("無法建立檔案 ") + path);
   }
   const QByteArray name = sheetName.toUtf8();
   lxw_worksheet* sheet = workbook_add_worksheet(book, sheetName.isEmpty() ? nullptr : name.constData());
@@ -53,11 +56,15 @@ bool WriteXlsxSheet(const QString& path, const std::vector<QStringList>& rows,
   if (failure == LXW_NO_ERROR) failure = closed;
   if (failure != LXW_NO_ERROR) {
     QFile::remove(tempName);
-    return Fail(error, QString::fromUtf8(lxw_strerror(failure)));
+    return Fail(error, QStringLiteral("無法寫入檔案 ") + path + QStringLiteral(": ") +
+                           WithSystemText(QStringLiteral("試算表寫入失敗"),
+                                          QString::fromUtf8(lxw_strerror(failure))));
   }
   if (std::rename(tempFile.constData(), QFile::encodeName(path).constData()) != 0) {
+    const std::error_code ec(errno, std::generic_category());
     QFile::remove(tempName);
-    return Fail(error, QStringLiteral("cannot rename ") + tempName + QStringLiteral(" to ") + path);
+    return Fail(error, QStringLiteral("無法以 ") + tempName + QStringLiteral(" 取代檔案 ") + path +
+                           QStringLiteral(": ") + FileProblem(ec));
   }
   return true;
 }

@@ -56,6 +56,10 @@ struct SSExportResult {
   QStringList notWritten;   // IDs of the stores left without a file when the run stopped
 };
 
+// What the box at the end of a run says: where the files went, how many were written, and the
+// files that failed and the stores skipped (with the reason of the skip).
+QString SSExportSummary(const SSExportResult& result);
+
 // The message of a run stopped by the loss of the head-office connection, and its status line.
 QString SSExportStoppedMessage(int writtenCount, const QStringList& notWritten);
 extern const QString SSExportStoppedStatus;
