@@ -114,7 +114,8 @@ class StoreMenuAgreementTest : public ::testing::TestWithParam<Backend> {
       for (int r = grid()->fixedRows(); r < grid()->rows(); ++r) {
         if (grid()->rowData(r).toString() == "T") continue;
         ++listed;
-        const QString key = grid()->rowData(r).toString() + "|" + grid()->textMatrix(r, 1);
+        // The file holds names without their blanks at either end.
+        const QString key = grid()->rowData(r).toString() + "|" + grid()->textMatrix(r, 1).trimmed();
         QString expected;
         if (filePrice.contains(key)) {
           const QString price = filePrice.value(key);
