@@ -149,12 +149,13 @@ int Big5Decode(const QStringList& args) {
   if (sizes.isEmpty()) sizes = {1, 4};
   for (const int mb : sizes) {
     const qsizetype size = qsizetype(mb) << 20;
-    const QByteArray unit("\xFF" "a\xA4\xA4", 4);
+    // 0x81 followed by a blank is broken; 0x81 0x81 is one unassigned pair.
+    const QByteArray unit("\x81" " " "\xA4\xA4", 4);
     const struct {
       const char* name;
       QByteArray bytes;
       qsizetype replaced;
-    } inputs[] = {{"all invalid", QByteArray(size, '\xFF'), size},
+    } inputs[] = {{"all invalid", QByteArray(size, '\x81'), size / 2},
                   {"every fourth invalid", unit.repeated(size / 4), size / 4}};
     for (const auto& in : inputs) {
       QElapsedTimer t;

@@ -19,6 +19,7 @@ int RunBatchPP(const CommandLine& cl, const BatchConsole& io) {
   const PPExportResult r = ExportPPFile(folder, QDate::currentDate());
   if (r.outcome != PPExportResult::Outcome::Written) {
     io.err(r.message);
+    if (!r.reason.isEmpty()) io.err(r.reason);
     io.out(QStringLiteral("PP file: nothing written, folder ") + QDir::toNativeSeparators(folder));
     return kBatchFailed;
   }

@@ -1,89 +1,88 @@
 #include "common/big5.h"
 
-#include <iconv.h>
+#include <unicode/ucnv.h>
+#include <unicode/ucnv_err.h>
 
 #include <QStringDecoder>
-#include <cerrno>
-#include <cstring>
+#include <memory>
 
 namespace {
 
-// Converts in one go; returns false at the first unconvertible input (errIndex = its offset).
-bool convert(const char* to, const char* from, const QByteArray& in, QByteArray& out,
-             qsizetype* errIndex) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-  out.resize(in.size() * 4 + 16);
-  char* inPtr = const_cast<char*>(in.constData());
-  size_t inLeft = size_t(in.size());
-  char* outPtr = out.data();
-  size_t outLeft = size_t(out.size());
-  bool ok = true;
-  while (inLeft > 0) {
-    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == size_t(-1)) {
-      if (errno == E2BIG) {
-        const qsizetype used = outPtr - out.data();
-        out.resize(out.size() * 2);
-        outPtr = out.data() + used;
-        outLeft = size_t(out.size() - used);
-        continue;
-      }
-      ok = false;
-      if (errIndex) *errIndex = inPtr - in.constData();
-      break;
-    }
+// The stores' Windows systems read and write code page 950 as Microsoft defines it, the
+// user-defined areas included (mapped to the private-use area from U+E000 upward); ICU's
+// converter of that name follows the same table, without best-fit guesses.
+constexpr const char* kCodePage950 = "windows-950-2000";
+
+struct ConverterCloser {
+  void operator()(UConverter* c) const { ucnv_close(c); }
+};
+using Converter = std::unique_ptr<UConverter, ConverterCloser>;
+
+Converter OpenConverter() {
+  UErrorCode status = U_ZERO_ERROR;
+  Converter c(ucnv_open(kCodePage950, &status));
+  if (U_FAILURE(status)) return nullptr;
+  ucnv_setFallback(c.get(), false);
+  return c;
+}
+
+// Encodes in one go; false when a character has no code page 950 bytes.
+bool Encode(UConverter* c, const QString& text, QByteArray& out) {
+  UErrorCode status = U_ZERO_ERROR;
+  ucnv_setFromUCallBack(c, UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+  const auto* src = reinterpret_cast<const UChar*>(text.utf16());
+  const int32_t length = int32_t(text.size());
+  out.resize(qsizetype(UCNV_GET_MAX_BYTES_FOR_STRING(length, ucnv_getMaxCharSize(c))));
+  status = U_ZERO_ERROR;
+  const int32_t n = ucnv_fromUChars(c, out.data(), int32_t(out.size()), src, length, &status);
+  if (U_FAILURE(status)) {
+    out.clear();
+    return false;
   }
-  out.resize(outPtr - out.data());
-  iconv_close(cd);
-  return ok;
+  out.resize(n);
+  return true;
 }
 
 }  // namespace
 
 bool ToBig5(const QString& text, QByteArray& out, QString* bad) {
-  const QByteArray utf8 = text.toUtf8();
-  qsizetype at = -1;
-  if (convert("CP950", "UTF-8", utf8, out, &at)) return true;
+  Converter c = OpenConverter();
+  if (!c) return false;
+  if (Encode(c.get(), text, out)) return true;
   if (bad) {
-    // The whole character, also when it lies outside the basic plane (two UTF-16 units).
-    const QString rest = at >= 0 ? QString::fromUtf8(utf8.mid(at)) : QString();
-    *bad = rest.left(!rest.isEmpty() && rest.front().isHighSurrogate() ? 2 : 1);
+    // The first character (a whole surrogate pair outside the basic plane) that cannot be held.
+    bad->clear();
+    QByteArray one;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const qsizetype width = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+      const QString ch = text.mid(i, width);
+      ucnv_reset(c.get());
+      if (!Encode(c.get(), ch, one)) {
+        *bad = ch;
+        break;
+      }
+      i += width - 1;
+    }
   }
   return false;
 }
 
 QString FromBig5(const QByteArray& bytes) {
-  // One pass over the input with one converter: a byte that does not start a valid sequence
-  // (or a sequence cut off at the end) becomes U+FFFD and the conversion goes on after it.
+  // One pass with one converter: a byte that does not start a valid sequence (or a sequence
+  // cut off at the end) becomes U+FFFD and the conversion goes on after it.
   if (bytes.isEmpty()) return {};
-  iconv_t cd = iconv_open("UTF-8", "CP950");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return {};
-  QByteArray out(bytes.size() * 3 + 16, Qt::Uninitialized);
-  char* inPtr = const_cast<char*>(bytes.constData());
-  size_t inLeft = size_t(bytes.size());
-  char* outPtr = out.data();
-  size_t outLeft = size_t(out.size());
-  static const char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
-  while (inLeft > 0) {
-    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != size_t(-1)) break;
-    if (errno != E2BIG && outLeft >= 3) {
-      // EILSEQ or EINVAL: replace the offending byte and resume after it.
-      std::memcpy(outPtr, kReplacement, 3);
-      outPtr += 3;
-      outLeft -= 3;
-      ++inPtr;
-      --inLeft;
-      iconv(cd, nullptr, nullptr, nullptr, nullptr);
-      continue;
-    }
-    const qsizetype used = outPtr - out.data();
-    out.resize(out.size() * 2);
-    outPtr = out.data() + used;
-    outLeft = size_t(out.size() - used);
-  }
-  out.resize(outPtr - out.data());
-  iconv_close(cd);
-  return QString::fromUtf8(out);
+  Converter c = OpenConverter();
+  if (!c) return {};
+  UErrorCode status = U_ZERO_ERROR;
+  ucnv_setToUCallBack(c.get(), UCNV_TO_U_CALLBACK_SUBSTITUTE, nullptr, nullptr, nullptr, &status);
+  QString out(bytes.size() + 1, Qt::Uninitialized);  // never more units than bytes
+  status = U_ZERO_ERROR;
+  const int32_t n = ucnv_toUChars(c.get(), reinterpret_cast<UChar*>(out.data()),
+                                  int32_t(out.size()), bytes.constData(), int32_t(bytes.size()),
+                                  &status);
+  if (U_FAILURE(status)) return {};
+  out.resize(n);
+  return out;
 }
 
 bool IsValidUtf8(const QByteArray& bytes) {

@@ -8,14 +8,13 @@
 #include <QHeaderView>
 #include <QPalette>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
 
 #include "common/big5.h"
-#include "common/file_problem.h"
 #include "common/flexgrid_model.h"
+#include "common/text_file.h"
 #include "common/xlsx_file.h"
 
 namespace {
@@ -415,12 +414,8 @@ bool FlexGrid::saveCSV(const QString& path, QString* error, CsvEncoding encoding
       return false;
     }
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    if (error) *error = QStringLiteral("無法儲存檔案 ") + path + QStringLiteral(": ") + FileProblem(file, true);
-    return false;
-  }
-  return true;
+  // Under a temporary name, then renamed over the file (a link there is replaced).
+  return WriteStoreBytes(path, bytes, error);
 }
 
 bool FlexGrid::saveXlsx(const QString& path, QString* error) const {

@@ -1,13 +1,16 @@
 #include "common/temp_beside.h"
 
-#include "common/file_problem.h"
-
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
 #endif
+
+#include "common/file_problem.h"
 
 namespace {
 
@@ -28,6 +31,11 @@ QFileDevice::Permissions NewFilePermissions() {
   return all;
 }
 
+std::function<bool(const QString&, const QString&)>& renameFailure() {
+  static std::function<bool(const QString&, const QString&)> fails;
+  return fails;
+}
+
 }  // namespace
 
 QString ReserveTempBeside(const QString& path, QString* error) {
@@ -43,4 +51,29 @@ QString ReserveTempBeside(const QString& path, QString* error) {
   }
   reserve.setPermissions(NewFilePermissions());
   return reserve.fileName();
+}
+
+bool RenameOver(const QString& from, const QString& to, QString* error) {
+  std::error_code ec;
+  if (renameFailure() && renameFailure()(from, to))
+    ec = std::make_error_code(std::errc::io_error);
+  else
+    // rename(2) (MoveFileEx with replacing on Windows): one step, links are not followed.
+    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
+                            std::filesystem::path(to.toStdU16String()), ec);
+  if (!ec) return true;
+  if (error) {
+    *error = QStringLiteral("無法以 %1 取代檔案 %2: %3").arg(from, to, FileProblem(ec));
+  }
+  return false;
+}
+
+bool ReplaceWithTemp(const QString& temp, const QString& path, QString* error) {
+  if (RenameOver(temp, path, error)) return true;
+  QFile::remove(temp);
+  return false;
+}
+
+void SetRenameOverFailure(std::function<bool(const QString& from, const QString& to)> fails) {
+  renameFailure() = std::move(fails);
 }

@@ -2,13 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <filesystem>
-#include <system_error>
 
 #include "common/big5.h"
 #include "common/err.h"
 #include "common/file_problem.h"
 #include "common/store_file_temp.h"
+#include "common/temp_beside.h"
 
 namespace {
 
@@ -68,9 +67,22 @@ bool WriteStoreFile(const QString& path, const QStringList& lines, QString* erro
 }
 
 bool WriteStoreBytes(const QString& path, const QByteArray& content, QString* error) {
+  const QString tmpPath = WriteStoreTempBytes(path, content, error);
+  if (tmpPath.isEmpty()) return false;
+  QString why;
+  if (!ReplaceWithTemp(tmpPath, path, &why)) return fail(error, why);
+  return true;
+}
+
+QString WriteStoreTemp(const QString& path, const QStringList& lines, QString* error) {
+  QByteArray content;
+  if (!encodeLines(path, lines, content, error)) return QString();
+  return WriteStoreTempBytes(path, content, error);
+}
+
+QString WriteStoreTempBytes(const QString& path, const QByteArray& content, QString* error) {
   // The temporary file is created anew under a fresh name (never an existing file or a link
-  // planted under that name), and renamed over the real name only when complete; the rename
-  // replaces a link standing under the real name instead of writing through it.
+  // planted under that name).
   QFile tmp;
   bool opened = false;
   for (int attempt = 0; attempt < 16 && !opened; ++attempt) {
@@ -80,8 +92,9 @@ bool WriteStoreBytes(const QString& path, const QByteArray& content, QString* er
     if (!opened && !taken.exists() && !taken.isSymLink()) break;  // the folder itself refuses
   }
   if (!opened) {
-    return fail(error, QStringLiteral("無法寫入檔案 %1 (資料夾 %2): %3")
-                           .arg(path, QFileInfo(path).absolutePath(), FileProblem(tmp, true)));
+    fail(error, QStringLiteral("無法寫入檔案 %1 (資料夾 %2): %3")
+                    .arg(path, QFileInfo(path).absolutePath(), FileProblem(tmp, true)));
+    return QString();
   }
   const QString tmpPath = tmp.fileName();
   QString writeError;
@@ -89,16 +102,10 @@ bool WriteStoreBytes(const QString& path, const QByteArray& content, QString* er
   tmp.close();
   if (!written) {
     QFile::remove(tmpPath);
-    return fail(error, QStringLiteral("寫入檔案 %1 失敗: %2").arg(path, writeError));
+    fail(error, QStringLiteral("寫入檔案 %1 失敗: %2").arg(path, writeError));
+    return QString();
   }
-  std::error_code ec;
-  std::filesystem::rename(std::filesystem::path(tmpPath.toStdU16String()),
-                          std::filesystem::path(path.toStdU16String()), ec);
-  if (ec) {
-    QFile::remove(tmpPath);
-    return fail(error, QStringLiteral("無法以 %1 取代檔案 %2: %3").arg(tmpPath, path, FileProblem(ec)));
-  }
-  return true;
+  return tmpPath;
 }
 
 bool AppendStoreFile(const QString& path, const QStringList& lines, QString* error) {

@@ -5,12 +5,18 @@
 #include <QStringList>
 
 // Writes the lines to a temporary file created exclusively beside path (common/store_file_temp)
-// and renames it over path when complete, so that no half-written file ever carries the real
-// name; a link under either name is never written through. Refuses text that Big5 cannot hold, naming
+// and renames it over path when complete (RenameOver of common/temp_beside), so that no
+// half-written file ever carries the real name; a link under either name is never written
+// through. Refuses text that Big5 cannot hold, naming
 // the character and the line in *error; the old file is then left as it was.
 bool WriteStoreFile(const QString& path, const QStringList& lines, QString* error);
 // The same with the file's content already encoded (Big5 lines, each followed by CR LF).
 bool WriteStoreBytes(const QString& path, const QByteArray& content, QString* error);
+// The first half of WriteStoreFile for a caller that puts the file in place itself (with
+// ReplaceWithTemp of common/temp_beside): writes the lines to a fresh temporary file beside
+// path and returns its name; "" with *error when they cannot be written (nothing left behind).
+QString WriteStoreTemp(const QString& path, const QStringList& lines, QString* error);
+QString WriteStoreTempBytes(const QString& path, const QByteArray& content, QString* error);
 // Appends the lines (each followed by CR LF) to the end of path, creating the file when it is
 // missing. All lines are encoded first: text that Big5 cannot hold fails with *error before
 // the file is touched.

@@ -4,9 +4,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <cerrno>
-#include <cstdio>
-#include <system_error>
 
 #include "common/file_problem.h"
 #include "common/temp_beside.h"
@@ -60,11 +57,5 @@ bool WriteXlsxSheet(const QString& path, const std::vector<QStringList>& rows,
                            WithSystemText(QStringLiteral("試算表寫入失敗"),
                                           QString::fromUtf8(lxw_strerror(failure))));
   }
-  if (std::rename(tempFile.constData(), QFile::encodeName(path).constData()) != 0) {
-    const std::error_code ec(errno, std::generic_category());
-    QFile::remove(tempName);
-    return Fail(error, QStringLiteral("無法以 ") + tempName + QStringLiteral(" 取代檔案 ") + path +
-                           QStringLiteral(": ") + FileProblem(ec));
-  }
-  return true;
+  return ReplaceWithTemp(tempName, path, error);
 }

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "common/err.h"
 #include "common/errlog.h"
 #include "common/flexgrid.h"
 #include "db/recordset.h"
@@ -78,7 +79,10 @@ void FillRows(FlexGrid* fg, const QStringList& lines) {
 bool SourceRecords(const PromptRequest& r, const QString& routine, RecordSet& rs) {
   if (r.list) {
     rs = *r.list;
-    return true;
+    if (!rs.failed()) return true;
+    SetErr(kDbErrorNumber, rs.error());
+    LogError(routine);
+    return false;
   }
   rs = PickerQuery(Extra(r, "sql"));
   if (rs.isOpen()) return true;

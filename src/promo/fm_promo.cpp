@@ -17,6 +17,7 @@
 #include "common/dates.h"
 #include "common/flexgrid.h"
 #include "common/page_kit.h"
+#include "common/prompts.h"
 #include "common/status_line.h"
 #include "common/window_helpers.h"
 #include "dialogs/dialog_errors.h"
@@ -150,7 +151,8 @@ void fmPromo::BuildListPage(QWidget* page) {
 }
 
 void fmPromo::BuildCheckPage(QWidget* page) {
-  Command1 = BarButton(page, QStringLiteral("Command1"), QStringLiteral("&X取消"));
+  // Lists the promotions valid on the business date, one line per discounted item.
+  Command1 = BarButton(page, QStringLiteral("Command1"), QStringLiteral("&L促銷核對清單"));
   fgCheck = PageGrid(page, QStringLiteral("fgCheck"));
   txtPPout = Field(page, QStringLiteral("txtPPout"));
   cmdExportData = BarButton(page, QStringLiteral("cmdExportData"), QStringLiteral("資料轉出"));
@@ -312,7 +314,24 @@ void fmPromo::keyPressEvent(QKeyEvent* e) {
 
 void fmPromo::closeEvent(QCloseEvent* e) {
   elaMsg->clear();
-  QDialog::closeEvent(e);
+  QDialog::closeEvent(e);  // through reject()
+}
+
+void fmPromo::reject() {
+  if (!LeaveEdit()) return;
+  QDialog::reject();
+}
+
+bool fmPromo::LeaveEdit() {
+  if (mode_ != Mode::AddNew && mode_ != Mode::Update) return true;
+  if (AskYesNo(QStringLiteral("資料尚未存檔, 是否存檔?"))) {
+    cmdExec_Click();
+    // A refused or failed save keeps the window open with the edit.
+    return mode_ != Mode::AddNew && mode_ != Mode::Update;
+  }
+  if (!AskYesNo(QStringLiteral("確定放棄輸入的資料並結束?"))) return false;
+  cmdCancel_Click();
+  return true;
 }
 
 void fmPromo::cmdExit_Click() {

@@ -38,6 +38,10 @@ class fmPromo : public QDialog {
   void Form_Load();
 
   Mode mode() const { return mode_; }
+  // Closing (結束, the close box, Esc) while a record is being added or changed first asks
+  // whether to save it, then whether to drop it; the window stays open unless the edit was
+  // saved or its dropping confirmed.
+  void reject() override;
   // The key handling of the window, which sees keys before its controls; true when handled.
   bool Form_KeyDown(int key);
 
@@ -124,8 +128,13 @@ class fmPromo : public QDialog {
   // Locks (grey) or unlocks (light yellow) the fields.
   void EnableEdit(bool editable);
   void ClearFields();
-  // Loads the list with the base query + filter; true with rows.
-  void ExecQuery(const QString& filter);
+  // Loads the list with the base query + filter (BROWSEMODE on the first row when there are
+  // rows). False when the query failed: the error has been shown, the list is emptied and the
+  // window is in INITMODE.
+  bool ExecQuery(const QString& filter);
+  // After a save whose row could not be read back into the list: the list is read again and
+  // the row with record number rno made current; the window leaves the edit mode either way.
+  void RequeryShowing(const QString& rno);
   // Blanks the open-date markers of one list row.
   void BlankOpenDates(int row);
   int DataRows() const;
@@ -138,6 +147,8 @@ class fmPromo : public QDialog {
   // The check of the field being left (dates, type); true for the other fields.
   bool LeaveField(QLineEdit* box);
   void PickDateInto(QLineEdit* box);
+  // The questions of closing in ADDNEWMODE or UPDATEMODE; true when the window may close.
+  bool LeaveEdit();
   void Tell(const QString& text);
   QString FolderChoice();
 

@@ -30,8 +30,13 @@ void fmPromo::Command1_Click() {
     QList<QStringList> lines;
     const bool read = BuildPromoCheckLines(App().OPDATE, App().StoreID, lines);
     fgCheck->clearData();
+    if (!read) {
+      // The error has been shown; part of a list would read as the whole of it.
+      Tell(QStringLiteral("促銷核對清單讀取失敗"));
+      return;
+    }
     for (const QStringList& line : lines) fgCheck->addRow(line);
-    if (read && !lines.isEmpty()) {
+    if (!lines.isEmpty()) {
       QString error;
       if (!fgCheck->saveCSV(PromoCheckLogPath(), &error)) Tell(error);
     }
@@ -76,6 +81,7 @@ void fmPromo::cmdExportData_Click() {
       BusyGuard busy(this);
       r = ExportPPFile(folder, QDate::currentDate());
     }
-    SureMsg(r.message, QStringLiteral("N"));
+    SureMsg(r.reason.isEmpty() ? r.message : r.message + QLatin1Char('\n') + r.reason,
+            QStringLiteral("N"));
   });
 }

@@ -3,6 +3,8 @@
 #include <QStringList>
 
 #include "common/app_settings.h"
+#include "common/err.h"
+#include "common/errlog.h"
 #include "common/prompts.h"
 #include "common/status_line.h"
 #include "db/adodb.h"
@@ -62,9 +64,13 @@ void fmPromo::PickDateInto(QLineEdit* box) {
   r.defaultText = box->text();
   const PromptAnswer a = prompts().ask(r);
   if (!a.ok || a.text.isEmpty()) return;
-  // The picked date as shown; stored dates are YYYY/MM/DD.
-  QString text = a.text;
-  box->setText(NormalisePromoDate(text) ? text : a.text);
+  // The picker answers in the display date format; the box holds YYYY/MM/DD.
+  QString text;
+  if (!PromoDateFromPicker(a.text, text)) {
+    Tell(QStringLiteral("日期格式錯誤"));
+    return;
+  }
+  box->setText(text);
 }
 
 void fmPromo::txtPDateB_DblClick() { PickDateInto(txtPDateB); }
@@ -88,7 +94,12 @@ void fmPromo::txtStoreID_DblClick() {
     const QString sql = QStringLiteral("select storeid from store order by zoneno , listno ");
     Connection* c = HQConnection();
     RecordSet rs = c ? c->query(sql) : RecordSet();
-    if (!rs.isOpen() || rs.eof()) {
+    if (rs.failed()) {
+      if (!c) SetErr(kDbErrorNumber, QStringLiteral("總部資料庫未連線"));
+      LogError(QStringLiteral("fmPromo_txtStoreID_DblClick"));
+      return;
+    }
+    if (rs.eof()) {
       Tell(QStringLiteral("未建立分店資料"));
       return;
     }

@@ -109,20 +109,27 @@ void fmPromo::BlankOpenDates(int row) {
     fgList->setTextMatrix(row, c, PromoDateShown(fgList->textMatrix(row, c)));
 }
 
-void fmPromo::ExecQuery(const QString& filter) {
+bool fmPromo::ExecQuery(const QString& filter) {
   elaMsg->clear();
   ClearErr();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   cmdQuery->setEnabled(false);
   const bool any = LoadFG(fgList, PromoListQuery() + filter + PromoListOrder());
   QApplication::restoreOverrideCursor();
+  const bool failed = !any && Err().Number != 0;  // the loader has shown the error
+  if (failed) {
+    // What the list showed before is no answer to this query.
+    fgList->clearData();
+    SetMode(Mode::Init);
+    Tell(QStringLiteral("查詢促銷資料失敗"));
+  }
   for (int r = fgList->fixedRows(); r < fgList->rows(); ++r) BlankOpenDates(r);
   fgList->autoSizeAll();
   if (any && DataRows() > 0) {
     fgList->setRow(fgList->fixedRows());
     SetMode(Mode::Browse);
     DataDisp();
-    return;
+    return true;
   }
   ClearFields();
   cmdUpdate->setEnabled(false);
@@ -130,7 +137,15 @@ void fmPromo::ExecQuery(const QString& filter) {
   // A failed load leaves 查詢 to try again; an empty result enables it as well, so that the
   // promotions saved elsewhere in the meantime can be looked up.
   cmdQuery->setEnabled(true);
-  if (Err().Number != 0 && !any) cmdQuery->setFocus();
+  if (failed) cmdQuery->setFocus();
+  return !failed;
+}
+
+void fmPromo::RequeryShowing(const QString& rno) {
+  ExecQuery(QString());
+  if (mode_ == Mode::AddNew || mode_ == Mode::Update) SetMode(Mode::Init);
+  const int row = fgList->findRow(rno, fgList->fixedRows(), colRNo);
+  if (row >= 0 && mode_ == Mode::Browse) MoveTo(row);
 }
 
 void fmPromo::cmdQuery_Click() {

@@ -44,17 +44,14 @@ namespace {
 bool DataCheck(fmPromo& w) {
   return RunLogged(QStringLiteral("DataCheck"), false, [&] {
     w.elaMsg->clear();
-    PromoL2Row r;
-    r.PromoName = w.txtPromoName->text();
-    r.PDateB = w.txtPDateB->text();
+    PromoL2Row r = w.RecordFromForm();
+    r.PDateB = w.txtPDateB->text();  // as typed: empty dates are not the open markers here
     r.PDateE = w.txtPDateE->text();
-    r.MatchQty = w.txtMatchQty->text();
-    r.PromoType = w.txtPromoType->text();
-    r.MatchItem = w.txtMatchItem->text();
-    r.MatchGroup = w.txtMatchGroup->text();
-    r.CheckItem = w.txtCheckItem->text();
-    r.CheckGroup = w.txtCheckGroup->text();
     const QString message = CheckPromoRecord(r);
+    if (message.isEmpty()) {
+      w.txtPDateB->setText(r.PDateB);
+      w.txtPDateE->setText(r.PDateE);
+    }
     w.txtMatchQty->setText(r.MatchQty);
     w.txtCheckItem->setText(r.CheckItem);
     w.txtCheckGroup->setText(r.CheckGroup);
@@ -76,7 +73,13 @@ bool fmPromo::ExecAddNew() {
     }
     txtRNo->setText(r.RNo);
     elaMsg->setText(LocalMsg(QStringLiteral("ADDED")));
-    LoadFG(fgList, PromoListQuery() + QStringLiteral(" Where RNo = ") + r.RNo, true);
+    const int before = fgList->rows();
+    if (!LoadFG(fgList, PromoListQuery() + QStringLiteral(" Where RNo = ") + r.RNo, true) ||
+        fgList->rows() != before + 1) {
+      // Saved, but not read back: the list is read again.
+      RequeryShowing(r.RNo);
+      return true;
+    }
     const int row = fgList->rows() - 1;
     BlankOpenDates(row);
     SetMode(Mode::Browse);
@@ -97,11 +100,15 @@ bool fmPromo::ExecUpdate() {
     }
     elaMsg->setText(LocalMsg(QStringLiteral("UPDATED")));
     const int row = CurrentDataRow(fgList);
-    if (row >= 0) {
-      FGLoadRow(fgList, PromoListQuery() + QStringLiteral(" Where RNo = ") + r.RNo);
-      BlankOpenDates(row);
-      fgList->setRow(row);
+    if (row < 0 ||
+        !FGLoadRow(fgList, PromoListQuery() + QStringLiteral(" Where RNo = ") + r.RNo)) {
+      // Saved, but not read back: the list is read again.
+      RequeryShowing(r.RNo);
+      elaMsg->setText(LocalMsg(QStringLiteral("UPDATED")));
+      return true;
     }
+    BlankOpenDates(row);
+    fgList->setRow(row);
     SetMode(Mode::Browse);
     DataDisp();
     elaMsg->setText(LocalMsg(QStringLiteral("UPDATED")));
@@ -210,7 +217,12 @@ void fmPromo::cmdCopy_Click() {
       elaMsg->clear();
       return;
     }
-    LoadFG(fgList, PromoListQuery() + QStringLiteral(" Where RNo = ") + r.RNo, true);
+    const int before = fgList->rows();
+    if (!LoadFG(fgList, PromoListQuery() + QStringLiteral(" Where RNo = ") + r.RNo, true) ||
+        fgList->rows() != before + 1) {
+      RequeryShowing(r.RNo);  // saved, but not read back
+      return;
+    }
     BlankOpenDates(fgList->rows() - 1);
   });
 }

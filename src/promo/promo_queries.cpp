@@ -29,8 +29,21 @@ QString PromoValidOnFilter(const QString& businessDate, const QString& storeId) 
 
 QString PromoListOrder() { return QStringLiteral(" Order By pDateB , PDateE , promoname "); }
 
+QString LikeLiteral(const QString& text) {
+  QString out;
+  for (const QChar ch : text) {
+    if (ch == QLatin1Char('!') || ch == QLatin1Char('%') || ch == QLatin1Char('_') ||
+        ch == QLatin1Char('['))
+      out += QLatin1Char('!');
+    out += ch;
+  }
+  return out;
+}
+
 QString PromoGroupItemsQuery(const QString& group) {
   return QStringLiteral(" select itemName from menuitem ") + QStringLiteral(" where typeno < 900 ") +
          QStringLiteral(" and itemno < 900 ") + QStringLiteral(" and ") + QStringLiteral("CtrlFlag") +
-         QStringLiteral(" like ") + QuoteStr(QStringLiteral("%") + group + QStringLiteral("%"));
+         QStringLiteral(" like ") +
+         QuoteStr(QStringLiteral("%") + LikeLiteral(group) + QStringLiteral("%")) +
+         QStringLiteral(" escape '!'");
 }

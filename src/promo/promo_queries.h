@@ -12,6 +12,9 @@ QString PromoFileQuery(const QDate& today);
 QString PromoValidOnFilter(const QString& businessDate, const QString& storeId);
 // The list's order.
 QString PromoListOrder();
+// text as it stands inside a LIKE pattern with the escape character "!": the wildcards "%"
+// and "_", "[" (a wildcard of SQL Server) and "!" itself each get a "!" before them.
+QString LikeLiteral(const QString& text);
 // The menu items of a discounted group: categories and item numbers below 900 whose CtrlFlag
-// holds the group code.
+// holds the group code (the code as it stands: its "%" or "_" are no wildcards).
 QString PromoGroupItemsQuery(const QString& group);

@@ -1,6 +1,7 @@
 #include "promo/promo_record.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 #include "common/app_settings.h"
 #include "common/dates.h"
@@ -64,35 +65,96 @@ bool IsPromoType(const QString& type) {
 }
 
 bool NormalisePromoDate(QString& text) {
-  if (text.trimmed().isEmpty()) return true;
-  QString withSep = dateAddSep(text.trimmed());
-  if (withSep.isEmpty()) return false;
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return true;
+  // Separators: "/" as stored, or the display date separator; none in the typed form YYYYMMDD.
+  QString seps = QStringLiteral("/");
   const QString sep = App().DateSep;
-  if (!sep.isEmpty() && sep != QLatin1String("/")) withSep.replace(sep, QStringLiteral("/"));
-  const QStringList parts = withSep.split(QLatin1Char('/'));
-  if (parts.size() != 3 || parts[0].size() != 4) return false;
-  bool okY = false, okM = false, okD = false;
-  const QDate d(parts[0].toInt(&okY), parts[1].toInt(&okM), parts[2].toInt(&okD));
-  if (!okY || !okM || !okD || !d.isValid()) return false;
+  if (sep.size() == 1 && !sep.at(0).isLetterOrNumber()) seps += sep;
+  const QString set = QLatin1Char('[') + QRegularExpression::escape(seps) + QLatin1Char(']');
+  const QRegularExpression separated(QStringLiteral("^(\\d{4})") + set + QStringLiteral("(\\d{1,2})") +
+                                     set + QStringLiteral("(\\d{1,2})$"));
+  static const QRegularExpression compact(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})$"));
+  QRegularExpressionMatch m = separated.match(t);
+  if (!m.hasMatch()) m = compact.match(t);
+  if (!m.hasMatch()) return false;
+  const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+  if (!d.isValid()) return false;
   text = d.toString(QStringLiteral("yyyy/MM/dd"));
   return true;
 }
 
+bool PromoDateFromPicker(const QString& picked, QString& text) {
+  const QDate d = UseDateFromText(picked);
+  if (!d.isValid() || d.year() < 1000 || d.year() > 9999) return false;
+  text = d.toString(QStringLiteral("yyyy/MM/dd"));
+  return true;
+}
+
+bool IsPromoNumber(const QString& text) {
+  static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+  const QString t = text.trimmed();
+  return t.isEmpty() || number.match(t).hasMatch();
+}
+
+QString PromoTextWithComma(const PromoL2Row& r) {
+  const QList<QPair<const QString*, QString>> texts = {
+      {&r.PromoName, QStringLiteral("促銷名稱")},   {&r.MatchItem, QStringLiteral("促銷商品")},
+      {&r.MatchGroup, QStringLiteral("促銷群組")},  {&r.MatchItem2, QStringLiteral("促銷商品2")},
+      {&r.MatchGroup2, QStringLiteral("促銷群組2")}, {&r.PDateB, QStringLiteral("有效起日")},
+      {&r.PDateE, QStringLiteral("有效迄日")},      {&r.PromoType, QStringLiteral("促銷類型")},
+      {&r.CheckItem, QStringLiteral("折扣商品")},   {&r.CheckGroup, QStringLiteral("折扣群組")},
+      {&r.PriceCode, QStringLiteral("折扣代碼")},   {&r.MatchQty, QStringLiteral("核對數量")},
+      {&r.Remark, QStringLiteral("備註")},          {&r.StoreID, QStringLiteral("適用分店")},
+      {&r.UserID, QStringLiteral("人員代碼")}};
+  for (const auto& [value, label] : texts)
+    if (value->contains(QLatin1Char(','))) return label;
+  return {};
+}
+
 QString CheckPromoRecord(PromoL2Row& row) {
   if (row.PromoName.trimmed().isEmpty()) return QStringLiteral("促銷方案名稱一定要輸入");
+  if (!NormalisePromoDate(row.PDateB)) return QStringLiteral("有效起日日期格式錯誤");
+  if (!NormalisePromoDate(row.PDateE)) return QStringLiteral("有效迄日日期格式錯誤");
   const QString from = row.PDateB.trimmed();
   const QString to = row.PDateE.trimmed();
   if (from.isEmpty() && to.isEmpty()) return QStringLiteral("有效日期至少要輸入一個");
   if (!from.isEmpty() && !to.isEmpty() && from > to) return QStringLiteral("有效日期起日大於迄日");
+  if (!IsPromoNumber(row.MatchQty)) return QStringLiteral("核對數量必須是數字");
   if (Val(row.MatchQty) == 0) row.MatchQty = QStringLiteral("1");
+  if (!IsPromoNumber(row.PriceCode)) return QStringLiteral("折扣代碼必須是數字");
   if (!IsPromoType(row.PromoType)) return QStringLiteral("促銷類型錯誤");
   if (row.MatchItem.trimmed().isEmpty() && row.MatchGroup.trimmed().isEmpty())
     return QStringLiteral("促銷商品和促銷群組至少要輸入一個");
+  const QString comma = PromoTextWithComma(row);
+  if (!comma.isEmpty()) return comma + QStringLiteral("不可含有逗號 \",\" (分店讀取促銷檔時會錯位)");
   if (row.CheckItem.trimmed().isEmpty() && row.CheckGroup.trimmed().isEmpty()) {
     row.CheckItem = row.MatchItem;
     row.CheckGroup = row.MatchGroup;
   }
   return {};
+}
+
+PromoL2Row PromoRowFromRecord(const RecordSet& rs) {
+  const auto f = [&](const char* name) { return rs.text(QString::fromLatin1(name)); };
+  PromoL2Row r;
+  r.RNo = f("RNo");
+  r.PromoName = f("PromoName");
+  r.MatchItem = f("MatchItem");
+  r.MatchGroup = f("MatchGroup");
+  r.MatchItem2 = f("MatchItem2");
+  r.MatchGroup2 = f("MatchGroup2");
+  r.PDateB = f("PDateB");
+  r.PDateE = f("PDateE");
+  r.PromoType = f("PromoType");
+  r.CheckItem = f("CheckItem");
+  r.CheckGroup = f("CheckGroup");
+  r.PriceCode = f("PriceCode");
+  r.MatchQty = f("MatchQty");
+  r.Remark = f("Remark");
+  r.StoreID = f("StoreID");
+  r.UserID = f("UserID");
+  return r;
 }
 
 void FillOpenDates(PromoL2Row& row) {

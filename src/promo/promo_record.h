@@ -8,6 +8,7 @@
 #include "db/adodb.h"
 
 class Connection;
+class RecordSet;
 
 // Every field as text, as typed in the form or read from the list.
 struct PromoL2Row {
@@ -24,15 +25,30 @@ const QList<QPair<QString, QString>>& PromoTypes();
 // True for an empty type (after trimming) or one of the six codes.
 bool IsPromoType(const QString& type);
 
-// The check of a date field when it is left: the text gets the date separators and must then
-// be a valid date, which is rewritten as YYYY/MM/DD ("20240501" -> "2024/05/01"). An empty
-// text passes unchanged. False (text unchanged) for an invalid date.
+// The check of a date field when it is left, and again before a save: the text must be a
+// valid date written YYYYMMDD or with the separator "/" or the display date separator
+// (DateSep), and is then rewritten as YYYY/MM/DD ("20240501" -> "2024/05/01", "2024-5-1" ->
+// "2024/05/01" with DateSep "-"). An empty text passes unchanged. False (text unchanged) for
+// an invalid date.
 bool NormalisePromoDate(QString& text);
+// The date picker's answer (in the display date format of the setting Calendar, a
+// Republic-of-China year too) as a date field takes it, YYYY/MM/DD. False when it is no date.
+bool PromoDateFromPicker(const QString& picked, QString& text);
+// True for an empty text or a plain decimal number (the check quantity and the discount code).
+bool IsPromoNumber(const QString& text);
+// The form label of the first text of the row holding ",", which the stores' reading of the
+// PP file (values split at every comma) would take as the end of the value; "" when none.
+QString PromoTextWithComma(const PromoL2Row& row);
 
 // The record check before a save, on the fields as typed. Returns "" when the record may be
-// saved, otherwise the message of the first rule it breaks. On the way a check quantity that is
-// 0 or not a number becomes 1, and empty discounted item and group take the triggering ones.
+// saved, otherwise the message of the first rule it breaks. Every field is checked again: the
+// dates as when their field is left (rewritten as YYYY/MM/DD), the type, the numbers, and no
+// text may hold ",". On the way an empty check quantity or 0 becomes 1, and empty discounted
+// item and group take the triggering ones.
 QString CheckPromoRecord(PromoL2Row& row);
+
+// The fields of the current record of a set over PROMOL2 (missing columns read as "").
+PromoL2Row PromoRowFromRecord(const RecordSet& rs);
 
 // The open-date markers for empty dates (start "0000/00/00", end "9999/99/99").
 void FillOpenDates(PromoL2Row& row);

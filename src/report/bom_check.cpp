@@ -18,7 +18,7 @@ void ComposeBomCheck(ReportDocument& doc, FlexGrid& grid, const BomCheckCategory
   doc.setFontBold(true);
   doc.setAlignment(Qt::AlignHCenter);
   doc.paragraph(title);
-  AddFileGridLine(grid, title);
+  AddFileGridRow(grid, {title});
   doc.setFontSize(12);
   doc.setAlignment(Qt::AlignLeft);
   doc.paragraph(QStringLiteral("類別：") + category.typeName);
@@ -30,16 +30,16 @@ void ComposeBomCheck(ReportDocument& doc, FlexGrid& grid, const BomCheckCategory
 
   const BomTableLayout layout =
       MakeBomTableLayout(category.caption1, category.caption2, category.caption3);
-  doc.table(layout.format, QString(), layout.header, kNoShade, kReportYellow);
-  AddFileGridLine(grid, layout.header);
+  doc.table(layout.format, QStringList(), {layout.header}, kNoShade, kReportYellow);
+  AddFileGridRow(grid, layout.header);
   for (const BomCheckItem& item : items) {
-    const QString itemLine = item.name + QStringLiteral("|||;");
-    doc.table(layout.format, layout.header, itemLine, kNoShade, kNoShade, true);
-    AddFileGridLine(grid, itemLine);
+    const QStringList itemCells = BomItemCells(item.name);
+    doc.table(layout.format, layout.header, {itemCells}, kNoShade, kNoShade, true);
+    AddFileGridRow(grid, itemCells);
     for (const BomCheckMaterial& m : item.materials) {
-      const QString line = BomMaterialLine(layout, m.name, m.unit, m.qty1, m.qty2, m.qty3);
-      doc.table(layout.format, layout.header, line, kNoShade, kNoShade, true);
-      AddFileGridLine(grid, line);
+      const QStringList cells = BomMaterialCells(layout, m.name, m.unit, m.qty1, m.qty2, m.qty3);
+      doc.table(layout.format, layout.header, {cells}, kNoShade, kNoShade, true);
+      AddFileGridRow(grid, cells);
     }
   }
   doc.setTextColumns(1);

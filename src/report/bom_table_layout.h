@@ -2,10 +2,11 @@
 // The table of the material check list (用料設定檢查表): name, unit and one quantity column per
 // price level that has a caption.
 #include <QString>
+#include <QStringList>
 
 struct BomTableLayout {
-  QString format;  // e.g. "<2500|<350|>500;"
-  QString header;  // e.g. "品名||用量;"
+  QString format;      // e.g. "<2500|<350|>500;"
+  QStringList header;  // e.g. "品名", "", "用量"
   bool second = false;  // a column for the second price level
   bool third = false;   // a column for the third price level
 };
@@ -16,6 +17,9 @@ struct BomTableLayout {
 BomTableLayout MakeBomTableLayout(const QString& caption1, const QString& caption2,
                                   const QString& caption3);
 
+// An item row: the item's name, the other cells empty.
+QStringList BomItemCells(const QString& item);
 // A material row: two blanks + material, its unit and the quantities of the levels shown.
-QString BomMaterialLine(const BomTableLayout& layout, const QString& material, const QString& unit,
-                        const QString& qty1, const QString& qty2, const QString& qty3);
+QStringList BomMaterialCells(const BomTableLayout& layout, const QString& material,
+                             const QString& unit, const QString& qty1, const QString& qty2,
+                             const QString& qty3);

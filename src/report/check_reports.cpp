@@ -9,37 +9,50 @@
 #include "report/kptype_check_data.h"
 #include "report/printer_names.h"
 
-void ShowKPTypeCheck(QWidget* parent) {
-  const std::vector<QStringList> codes = ReadKPTypeCodes();
-  if (codes.empty()) return;
+bool ShowKPTypeCheck(QWidget* parent) {
+  std::vector<QStringList> codes;
+  if (!ReadKPTypeCodes(codes)) return false;
+  if (codes.empty()) return true;
   QStringList rows;
   for (const QStringList& code : codes) rows << code.join(QLatin1Char('\t'));
   QString code;
-  if (!PickCodeFromRows(rows, code)) return;
+  if (!PickCodeFromRows(rows, code)) return true;
 
+  std::vector<QStringList> items;
+  {
+    const WaitCursor busy;  // while the report is read
+    if (!ReadKPTypeCheckItems(code, items)) return false;
+  }
   frmVSPBlank preview(parent);
   preview.ResetPage(kKPTypeCheckColumns);
   UseReceiptPrinter(preview.printer(), ReceiptPrinterName());
   {
-    const WaitCursor busy;  // while the report is read and composed
-    ComposeKPTypeCheck(preview.document(), preview.fileGrid(), code, ReadKPTypeCheckItems(code),
-                       preview.pageWidthTwips());
-    preview.EndDoc();
+    const WaitCursor busy;  // while the report is composed
+    preview.Compose([code, items](ReportDocument& doc, FlexGrid& grid, int pageWidth) {
+      ComposeKPTypeCheck(doc, grid, code, items, pageWidth);
+    });
   }
   preview.ShowReport();
+  return true;
 }
 
-void ShowBomCheck(frmVSPBlank& preview, const BomCheckCategory& category,
+bool ShowBomCheck(frmVSPBlank& preview, const BomCheckCategory& category,
                   const QStringList& itemNames) {
+  std::vector<BomCheckItem> items;
+  {
+    const WaitCursor busy;  // while the report is read
+    if (!ReadBomCheckItems(itemNames, items)) return false;
+  }
   const QString printer = ReceiptPrinterName();
   if (!UseReceiptPrinter(preview.printer(), printer))
     MsgBox(QStringLiteral("帳單印表機未安裝:") + printer, MsgIcon::Information);
   preview.ResetPage(kBomCheckColumns);
   {
-    const WaitCursor busy;  // while the report is read and composed
-    ComposeBomCheck(preview.document(), preview.fileGrid(), category, ReadBomCheckItems(itemNames),
-                    preview.pageWidthTwips());
-    preview.EndDoc();
+    const WaitCursor busy;  // while the report is composed
+    preview.Compose([category, items](ReportDocument& doc, FlexGrid& grid, int pageWidth) {
+      ComposeBomCheck(doc, grid, category, items, pageWidth);
+    });
   }
   preview.ShowReport();
+  return true;
 }

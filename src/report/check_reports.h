@@ -1,5 +1,7 @@
 #pragma once
-// The two check reports as the main window runs them, each shown in the report preview.
+// The two check reports as the main window runs them, each shown in the report preview. Both
+// return false when the menu could not be read (the reason in Err(), for the caller to log
+// under its name); no report is shown then.
 #include <QString>
 #include <QStringList>
 
@@ -12,10 +14,10 @@ class frmVSPBlank;
 // description as "未設定"); the picked code's items are shown in a new preview over parent,
 // printed on the receipt printer when it is installed, else silently on the default printer.
 // Nothing happens without codes or when the pick is cancelled.
-void ShowKPTypeCheck(QWidget* parent);
+bool ShowKPTypeCheck(QWidget* parent);
 
 // 用料設定檢查表 of category with the items named (in the item grid's order), in preview. A
 // receipt printer that is not installed is named in a message ("帳單印表機未安裝:") and the
 // default printer taken.
-void ShowBomCheck(frmVSPBlank& preview, const BomCheckCategory& category,
+bool ShowBomCheck(frmVSPBlank& preview, const BomCheckCategory& category,
                   const QStringList& itemNames);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/choosers.h"
 #include "common/flexgrid.h"
@@ -118,6 +119,7 @@ frmVSPBlank::~frmVSPBlank() = default;
 void frmVSPBlank::ResetPage(int pvFGCols) {
   RunLoggedBy(QStringLiteral("frmVSPBlank_ResetPage"), false, LogErrorQuiet, [&] {
     doc_.clear();
+    composer_ = nullptr;
     pages_.clear();
     current_ = 0;
     view_->setZoomPercent(kPreviewZoom);
@@ -141,6 +143,19 @@ void frmVSPBlank::EndDoc() {
   pageTwips_ = PrinterPageTwips();
   pages_ = LayoutReport(doc_, pageTwips_);
   ShowPage(pages_.empty() ? 0 : 1);
+}
+
+void frmVSPBlank::Compose(ReportComposer composer) {
+  composer_ = std::move(composer);
+  if (composer_) composer_(doc_, *fileGrid_, pageWidthTwips());
+  EndDoc();
+}
+
+void frmVSPBlank::LayOutAgain() {
+  if (composer_) composer_(doc_, *fileGrid_, pageWidthTwips());
+  pageTwips_ = PrinterPageTwips();
+  pages_ = LayoutReport(doc_, pageTwips_);
+  ShowPage(pages_.empty() ? 0 : std::clamp(current_, 1, pageCount()));
 }
 
 void frmVSPBlank::ShowReport() {
@@ -200,7 +215,9 @@ void frmVSPBlank::cmdSetupPrinter_Click() {
     PromptRequest r;
     r.kind = PromptKind::Printer;
     r.extra.insert(QStringLiteral("printer"), QVariant::fromValue(static_cast<void*>(&printer_)));
-    if (prompts().ask(r).ok) Print(0, 0);
+    if (!prompts().ask(r).ok) return;
+    LayOutAgain();  // the paper may have changed
+    Print(0, 0);
   });
 }
 

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QPrinter>
 #include <QSizeF>
+#include <functional>
 #include <vector>
 
 #include "report/report_document.h"
@@ -16,6 +17,9 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class ReportPageView;
+
+// Composes a report on a document and its file grid for a page of the given width.
+using ReportComposer = std::function<void(ReportDocument& doc, FlexGrid& fileGrid, int pageWidthTwips)>;
 
 class frmVSPBlank : public QDialog {
  public:
@@ -30,10 +34,16 @@ class frmVSPBlank : public QDialog {
   void AddFGLine(const QString& pvLine);
   // Ends the document: lays it out on the printer's page and shows page 1.
   void EndDoc();
+  // Composes the report with composer for the printer's page and ends the document. When the
+  // printer's paper changes (指定印表機) the report is composed again for the new page; a
+  // report composed on document() directly is laid out again as it stands.
+  void Compose(ReportComposer composer);
   // Shows the window over the whole screen, modally.
   void ShowReport();
   // The width of the printer's page, which the reports lay their text columns out by.
   int pageWidthTwips() const { return int(PrinterPageTwips().width()); }
+  // The paper the pages shown are laid out on, in twips.
+  QSizeF shownPageTwips() const { return pageTwips_; }
 
   ReportDocument& document() { return doc_; }
   FlexGrid& fileGrid() { return *fileGrid_; }
@@ -74,12 +84,15 @@ class frmVSPBlank : public QDialog {
 
  private:
   void ShowPage(int page);
+  // The document on the printer's page as it is now, the page shown kept where it can be.
+  void LayOutAgain();
   QSizeF PrinterPageTwips() const;
   QString SuggestedPath() const;
   QString AskSavePath(const QString& filter) const;
   bool Print(int fromPage, int toPage);
 
   ReportDocument doc_;
+  ReportComposer composer_;
   std::vector<ReportPage> pages_;
   QSizeF pageTwips_;
   int current_ = 0;

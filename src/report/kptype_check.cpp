@@ -16,20 +16,19 @@ void ComposeKPTypeCheck(ReportDocument& doc, FlexGrid& grid, const QString& code
   const QString title = QStringLiteral("品項部門檢查 ") + QStringLiteral("(") + code + QStringLiteral(")");
   doc.setFontSize(12);
   doc.paragraph(title);
-  AddFileGridLine(grid, title);
+  AddFileGridRow(grid, {title});
   doc.moveDown(200);
   doc.setFontSize(10);
   doc.setAlignment(Qt::AlignLeft);
 
   const QString format = QStringLiteral(">600|>600|<2600;");
-  const QString header = QStringLiteral("類別|項次|名稱;");
-  doc.table(format, QString(), header, kNoShade, kReportYellow);
-  AddFileGridLine(grid, header);
+  const QStringList header{QStringLiteral("類別"), QStringLiteral("項次"), QStringLiteral("名稱")};
+  doc.table(format, QStringList(), {header}, kNoShade, kReportYellow);
+  AddFileGridRow(grid, header);
   for (const QStringList& item : items) {
-    const QString line = item.value(0) + QStringLiteral("|") + item.value(1) + QStringLiteral("|") +
-                         item.value(2) + QStringLiteral(";");
-    doc.table(format, header, line, kNoShade, kNoShade, true);
-    AddFileGridLine(grid, line);
+    const QStringList cells{item.value(0), item.value(1), item.value(2)};
+    doc.table(format, header, {cells}, kNoShade, kNoShade, true);
+    AddFileGridRow(grid, cells);
   }
   doc.setTextColumns(1);
 }

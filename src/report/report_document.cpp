@@ -66,13 +66,20 @@ void ReportDocument::paragraph(const QString& text) {
 
 void ReportDocument::table(const QString& format, const QString& header, const QString& body,
                            long headerShade, long bodyShade, bool append) {
+  const std::vector<QStringList> headerRows = SplitTableRows(header);
+  table(format, headerRows.empty() ? QStringList() : headerRows.front(), SplitTableRows(body),
+        headerShade, bodyShade, append);
+}
+
+void ReportDocument::table(const QString& format, const QStringList& header,
+                           const std::vector<QStringList>& rows, long headerShade, long bodyShade,
+                           bool append) {
   ReportBlock block;
   block.kind = ReportBlock::Kind::Table;
   ReportTable& t = block.table;
   t.columns = ParseTableFormat(format);
-  const std::vector<QStringList> headerRows = SplitTableRows(header);
-  if (!headerRows.empty()) t.header = headerRows.front();
-  t.rows = SplitTableRows(body);
+  t.header = header;
+  t.rows = rows;
   t.headerShade = headerShade;
   t.bodyShade = bodyShade;
   t.append = append;

@@ -90,6 +90,10 @@ class ReportDocument {
   // A table from a format line, a header line (may be empty) and the body lines.
   void table(const QString& format, const QString& header, const QString& body,
              long headerShade = kNoShade, long bodyShade = kNoShade, bool append = false);
+  // The same with the header and the rows given cell by cell, so that no text of a cell is
+  // read as a separator.
+  void table(const QString& format, const QStringList& header, const std::vector<QStringList>& rows,
+             long headerShade = kNoShade, long bodyShade = kNoShade, bool append = false);
 
   const std::vector<ReportBlock>& blocks() const { return blocks_; }
   const ReportMargins& startMargins() const { return startMargins_; }

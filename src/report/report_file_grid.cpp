@@ -18,10 +18,12 @@ void ResetFileGrid(FlexGrid& grid, int cols) {
 }
 
 void AddFileGridLine(FlexGrid& grid, const QString& line) {
+  AddFileGridRow(grid, line.isEmpty() ? QStringList() : SplitTableLine(line));
+}
+
+void AddFileGridRow(FlexGrid& grid, const QStringList& cells) {
   const int row = grid.rows();
   grid.setRows(row + 1);
-  if (line.isEmpty()) return;
-  const QStringList cells = SplitTableLine(line);
   for (int c = 0; c < cells.size() && c < grid.cols(); ++c) grid.setTextMatrix(row, c, cells[c]);
 }
 

@@ -12,6 +12,8 @@ void ResetFileGrid(FlexGrid& grid, int cols);
 // Appends line as one row: one trailing ";" removed, the cells split at "|" (cells beyond the
 // grid's columns are dropped). An empty line appends an empty row.
 void AddFileGridLine(FlexGrid& grid, const QString& line);
+// Appends one row of the cells as they are (a "|" or ";" in a text stays in its cell).
+void AddFileGridRow(FlexGrid& grid, const QStringList& cells);
 
 // Comma-separated text, UTF-8 with a byte-order mark, cells quoted as RFC 4180 has them and
 // otherwise as they stand in the grid. A failure (reason in *error) leaves an existing file as

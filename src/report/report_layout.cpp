@@ -4,13 +4,57 @@
 #include "report/report_font.h"
 
 #include <QFontMetricsF>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 
 namespace {
 
 constexpr double kCellPadding = 60;   // twips between a cell's frame and its text
 constexpr double kRowPadding = 40;    // twips added to a table row's line height
+constexpr double kMeasureSlack = 2;   // twips: what a text measures may differ by rounding
+
+// The widest piece of text that cannot be broken across lines (a number, a word), in the units
+// of metrics.
+double WidestUnbreakable(const QString& text, const QFontMetricsF& metrics) {
+  double widest = 0;
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  qsizetype from = 0;
+  for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+    if (at == 0) continue;
+    widest = std::max(widest, metrics.horizontalAdvance(text.mid(from, at - from).trimmed()));
+    from = at;
+  }
+  return widest;
+}
+
+// The lines of text within width: broken between words where it can, inside a word that is
+// wider than the line otherwise, so that no text is lost. Blanks at the end of a broken line
+// are dropped; "\n" starts a new line.
+QStringList WrapText(const QString& text, const QFont& font, double width) {
+  QStringList lines;
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  for (const QString& part : text.split(u'\n')) {
+    if (part.isEmpty()) {
+      lines << QString();
+      continue;
+    }
+    QTextLayout layout(part, font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(std::max(1.0, width));
+      QString piece = part.mid(line.textStart(), line.textLength());
+      while (!piece.isEmpty() && piece.back().isSpace() && line.textStart() + line.textLength() < part.size())
+        piece.chop(1);
+      lines << piece;
+    }
+    layout.endLayout();
+  }
+  return lines;
+}
 
 class Layouter {
  public:
@@ -19,10 +63,16 @@ class Layouter {
   }
 
   std::vector<ReportPage> run(const ReportDocument& doc) {
-    for (const ReportBlock& block : doc.blocks()) {
+    const std::vector<ReportBlock>& blocks = doc.blocks();
+    for (size_t i = 0; i < blocks.size(); ++i) {
+      const ReportBlock& block = blocks[i];
       switch (block.kind) {
         case ReportBlock::Kind::Paragraph: paragraph(block.paragraph); break;
-        case ReportBlock::Kind::Table: table(block.table); break;
+        case ReportBlock::Kind::Table:
+          if (!block.table.append || widths_.size() != block.table.columns.size())
+            widths_ = fitColumns(blocks, i);
+          table(block.table);
+          break;
         case ReportBlock::Kind::MoveDown: ensurePage(); y_ += block.twips; break;
         case ReportBlock::Kind::MoveTo: ensurePage(); y_ = block.twips; break;
         case ReportBlock::Kind::TextColumns:
@@ -78,7 +128,7 @@ class Layouter {
     const QFont font = ReportQFont(p.font);
     const QFontMetricsF metrics(font);
     const double lineHeight = metrics.lineSpacing();
-    const QStringList lines = wrap(p.text, font, columnWidth());
+    const QStringList lines = WrapText(p.text, font, columnWidth());
     for (const QString& line : lines) {
       makeRoom(lineHeight);
       ReportPageItem item;
@@ -92,28 +142,90 @@ class Layouter {
     }
   }
 
-  static QStringList wrap(const QString& text, const QFont& font, double width) {
-    QStringList lines;
-    for (const QString& part : text.split(u'\n')) {
-      if (part.isEmpty()) {
-        lines << QString();
-        continue;
+  // The column widths of the table that starts at blocks[first], together with the tables
+  // appended to it. Each column is as wide as its format says, wider where its longest text
+  // takes more on one line, as far as the text column has room; where it has not, the widest
+  // columns give way first, down to the widest word they hold (numbers stay whole) and, only
+  // when even that is too wide, down to their format width. Texts longer than their column
+  // wrap (see row()).
+  std::vector<double> fitColumns(const std::vector<ReportBlock>& blocks, size_t first) const {
+    const std::vector<ReportColumn>& columns = blocks[first].table.columns;
+    const size_t n = columns.size();
+    std::vector<double> format(n), least(n), wanted(n);
+    for (size_t c = 0; c < n; ++c) format[c] = least[c] = wanted[c] = columns[c].widthTwips;
+    const auto measure = [&](const QStringList& cells, const QFontMetricsF& metrics) {
+      for (size_t c = 0; c < n && int(c) < cells.size(); ++c) {
+        const QString& text = cells[int(c)];
+        if (text.isEmpty()) continue;
+        least[c] = std::max(least[c],
+                            WidestUnbreakable(text, metrics) + 2 * kCellPadding + kMeasureSlack);
+        double longest = 0;
+        for (const QString& part : text.split(u'\n'))
+          longest = std::max(longest, metrics.horizontalAdvance(part));
+        wanted[c] = std::max(wanted[c], longest + 2 * kCellPadding + kMeasureSlack);
       }
-      QTextLayout layout(part, font);
-      layout.beginLayout();
-      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        lines << part.mid(line.textStart(), line.textLength());
-      }
-      layout.endLayout();
+    };
+    for (size_t i = first; i < blocks.size(); ++i) {
+      const ReportBlock& b = blocks[i];
+      if (b.kind != ReportBlock::Kind::Table || b.table.columns.size() != n) break;
+      if (i > first && !b.table.append) break;
+      const QFontMetricsF metrics(ReportQFont(b.table.font));
+      measure(b.table.header, metrics);
+      for (const QStringList& cells : b.table.rows) measure(cells, metrics);
+    }
+    const double room = columnWidth();
+    double leastTotal = 0;
+    for (double w : least) leastTotal += w;
+    return leastTotal <= room ? Share(least, wanted, room) : Share(format, least, room);
+  }
+
+  // Widths between low and high for each column that add up to at most total where they can:
+  // the columns above a common cap are cut down to it (never below low).
+  static std::vector<double> Share(const std::vector<double>& low, const std::vector<double>& high,
+                                   double total) {
+    const auto widths = [&](double cap) {
+      std::vector<double> w(low.size());
+      for (size_t c = 0; c < w.size(); ++c) w[c] = std::max(low[c], std::min(high[c], cap));
+      return w;
+    };
+    const auto sum = [](const std::vector<double>& w) {
+      double s = 0;
+      for (double x : w) s += x;
+      return s;
+    };
+    double lo = 0, hi = 0;
+    for (double h : high) hi = std::max(hi, h);
+    if (sum(widths(hi)) <= total) return widths(hi);
+    for (int step = 0; step < 40; ++step) {
+      const double mid = (lo + hi) / 2;
+      (sum(widths(mid)) <= total ? lo : hi) = mid;
+    }
+    return widths(lo);
+  }
+
+  // The height of a row whose cells wrap into the given lines.
+  static double rowHeight(const std::vector<QStringList>& lines, double lineHeight) {
+    qsizetype most = 1;
+    for (const QStringList& l : lines) most = std::max(most, l.size());
+    return most * lineHeight + kRowPadding;
+  }
+
+  std::vector<QStringList> wrapRow(const ReportTable& t, const QStringList& cells,
+                                   const QFont& font) const {
+    std::vector<QStringList> lines(t.columns.size());
+    for (size_t i = 0; i < t.columns.size(); ++i) {
+      const QString text = int(i) < cells.size() ? cells[int(i)] : QString();
+      if (!text.isEmpty()) lines[i] = WrapText(text, font, widths_[i] - 2 * kCellPadding);
     }
     return lines;
   }
 
-  void row(const ReportTable& t, const QStringList& cells, long shade, double height) {
+  void row(const ReportTable& t, const std::vector<QStringList>& lines, long shade,
+           double lineHeight) {
+    const double height = rowHeight(lines, lineHeight);
     double x = columnLeft();
     double tableWidth = 0;
-    for (const ReportColumn& c : t.columns) tableWidth += c.widthTwips;
+    for (double w : widths_) tableWidth += w;
     if (shade != kNoShade) {
       ReportPageItem fill;
       fill.kind = ReportPageItem::Kind::Fill;
@@ -123,43 +235,52 @@ class Layouter {
     }
     const QFont font = ReportQFont(t.font);
     for (size_t i = 0; i < t.columns.size(); ++i) {
-      const ReportColumn& column = t.columns[i];
-      const QRectF cell(x, y_, column.widthTwips, height);
+      const QRectF cell(x, y_, widths_[i], height);
       ReportPageItem frame;
       frame.kind = ReportPageItem::Kind::Frame;
       frame.rect = cell;
       add(frame);
-      const QString text = int(i) < cells.size() ? cells[int(i)] : QString();
-      if (!text.isEmpty()) {
-        ReportPageItem item;
-        item.kind = ReportPageItem::Kind::Text;
-        item.rect = cell.adjusted(kCellPadding, 0, -kCellPadding, 0);
-        item.text = text;
-        item.font = font;
-        item.alignment = column.alignment;
-        add(item);
+      double top = y_ + kRowPadding / 2;
+      for (const QString& line : lines[i]) {
+        if (!line.isEmpty()) {
+          ReportPageItem item;
+          item.kind = ReportPageItem::Kind::Text;
+          item.rect = QRectF(x + kCellPadding, top, widths_[i] - 2 * kCellPadding, lineHeight);
+          item.text = line;
+          item.font = font;
+          item.alignment = t.columns[i].alignment;
+          add(item);
+        }
+        top += lineHeight;
       }
-      x += column.widthTwips;
+      x += widths_[i];
     }
     y_ += height;
   }
 
   void table(const ReportTable& t) {
-    const double height = QFontMetricsF(ReportQFont(t.font)).lineSpacing() + kRowPadding;
+    const QFont font = ReportQFont(t.font);
+    const double lineHeight = QFontMetricsF(font).lineSpacing();
     const bool hasHeader = !t.header.isEmpty();
+    const std::vector<QStringList> header = hasHeader ? wrapRow(t, t.header, font)
+                                                      : std::vector<QStringList>();
+    const double headerHeight = hasHeader ? rowHeight(header, lineHeight) : 0;
     if (hasHeader && !t.append) {
-      makeRoom(height * 2);
-      row(t, t.header, t.headerShade, height);
+      makeRoom(headerHeight * 2);
+      row(t, header, t.headerShade, lineHeight);
     }
     for (const QStringList& cells : t.rows) {
-      if (makeRoom(height) && hasHeader) row(t, t.header, t.headerShade, height);
-      row(t, cells, t.bodyShade, height);
+      const std::vector<QStringList> lines = wrapRow(t, cells, font);
+      if (makeRoom(rowHeight(lines, lineHeight)) && hasHeader)
+        row(t, header, t.headerShade, lineHeight);
+      row(t, lines, t.bodyShade, lineHeight);
     }
   }
 
   QSizeF page_;
   ReportMargins margins_;
   std::vector<ReportPage> pages_;
+  std::vector<double> widths_;  // of the table being laid out
   int columns_ = 1;
   int column_ = 0;
   double columnTop_ = 0;

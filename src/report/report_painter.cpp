@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "common/temp_beside.h"
+#include "report/pdf_text_map.h"
 
 namespace {
 
@@ -32,7 +33,11 @@ void PaintReportPage(QPainter& painter, const ReportPage& page) {
       case ReportPageItem::Kind::Text:
         painter.setPen(Qt::black);
         painter.setFont(item.font);
-        painter.drawText(item.rect, int(item.alignment | Qt::AlignVCenter | Qt::TextSingleLine),
+        // The layout made every line fit its place; a device whose glyphs come out a hair
+        // wider must not cut the last one off.
+        painter.drawText(item.rect,
+                         int(item.alignment | Qt::AlignVCenter | Qt::TextSingleLine |
+                             Qt::TextDontClip),
                          item.text);
         break;
     }
@@ -76,17 +81,10 @@ bool WriteReportPdf(const ReportDocument& doc, const QString& path, QString* err
     printer.setPageOrientation(QPageLayout::Portrait);
     ok = PrintReport(doc, printer, 0, 0, error);
   }
+  if (ok) ok = FixPdfTextMaps(tempName, error);  // the text reads back as written
   if (!ok) {
     QFile::remove(tempName);
     return false;
   }
-  if (QFile::exists(path) && !QFile::remove(path)) {
-    QFile::remove(tempName);
-    return Fail(error, QStringLiteral("cannot replace ") + path);
-  }
-  if (!QFile::rename(tempName, path)) {
-    QFile::remove(tempName);
-    return Fail(error, QStringLiteral("cannot rename ") + tempName + QStringLiteral(" to ") + path);
-  }
-  return true;
+  return ReplaceWithTemp(tempName, path, error);
 }

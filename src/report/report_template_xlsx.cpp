@@ -369,10 +369,7 @@ bool FillXlsxTemplate(const QString& templatePath, const QString& path, const QS
       return Fail(error, temp.name + QStringLiteral(": ") + copy.errorString());
   }
   if (!FillCopy(temp.name, templatePath, sheetName, rows, error)) return false;
-  if (std::rename(QFile::encodeName(temp.name).constData(), QFile::encodeName(path).constData()) !=
-      0)
-    return Fail(error,
-                QStringLiteral("cannot rename ") + temp.name + QStringLiteral(" to ") + path);
+  if (!RenameOver(temp.name, path, error)) return false;
   temp.keep = true;
   return true;
 }

@@ -76,6 +76,36 @@ TEST_P(BatchReportTest, NothingToShowOrNoFileIsAFailureWithItsReason) {
   EXPECT_FALSE(QFile::exists(path));
 }
 
+TEST_P(BatchReportTest, AMenuThatCannotBeReadWritesNoFileAndExitsOne) {
+  REQUIRE_BACKEND(GetParam());
+  const struct {
+    const char* breakSql;
+    QStringList args;
+  } cases[] = {
+      {"DROP TABLE MenuItem", {"--report", "kptype", "--kptype", "K"}},
+      {"DROP TABLE MatUsage", {"--report", "bom", "--category", "1"}},
+      {"DROP TABLE MatList", {"--report", "bom", "--category", "1"}},
+      {"DROP TABLE MenuType", {"--report", "bom", "--category", "1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.breakSql);
+    TempProgramDir dir;
+    TestDb db(GetParam(), QStringLiteral("bom_check.sql"));
+    ASSERT_TRUE(db.ok()) << db.error().toStdString();
+    db.exec(QString::fromUtf8(c.breakSql));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("r.csv"));
+    out.clear();
+    err.clear();
+    EXPECT_EQ(Run(QStringList(c.args) << "--csv" << path), kBatchFailed);
+    EXPECT_TRUE(out.isEmpty()) << out.join('\n').toStdString();
+    ASSERT_EQ(err.size(), 1) << err.join('\n').toStdString();
+    EXPECT_TRUE(err.front().startsWith(QStringLiteral("the report was not written: 讀取資料失敗: ")))
+        << err.front().toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, BatchReportTest, BothBackends, BackendParamName);
 
 }  // namespace

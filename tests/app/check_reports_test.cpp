@@ -147,4 +147,61 @@ TEST_P(CheckReportsTest, MaterialListOfACategoryWithoutItems) {
   EXPECT_TRUE(w->tabPage->isEnabled());
 }
 
+TEST_P(CheckReportsTest, DepartmentCheckThatCannotReadTheMenuSaysSoAndShowsNothing) {
+  auto w = OpenWindow();
+  PreviewRecorder recorder;
+  // The codes are read; the items of the picked code cannot be.
+  db->exec("ALTER TABLE MenuItem RENAME COLUMN ItemName TO ItemName2");
+  prompts->answer(true, QStringLiteral("K"));
+  w->categoryPage->cmdCheckKPType->click();
+  EXPECT_TRUE(recorder.shown.empty());
+  EXPECT_EQ(prompts->errorRoutines(), QStringList{"fmZRX0103_cmdCheckKPType_Click"});
+
+  // The codes cannot be read: no pick list offered as if there were none.
+  db->exec("DROP TABLE MenuItem");
+  const int asked = int(prompts->asked.size());
+  w->categoryPage->cmdCheckKPType->click();
+  EXPECT_TRUE(recorder.shown.empty());
+  EXPECT_EQ(prompts->countKind(PromptKind::Pick), 1);
+  EXPECT_EQ(prompts->errorRoutines(),
+            (QStringList{"fmZRX0103_cmdCheckKPType_Click", "fmZRX0103_cmdCheckKPType_Click"}));
+  EXPECT_GT(int(prompts->asked.size()), asked);
+  EXPECT_TRUE(dir->readErr().contains(QStringLiteral("fmZRX0103_cmdCheckKPType_Click")));
+}
+
+TEST_P(CheckReportsTest, MaterialListThatCannotReadTheMenuSaysSoAndShowsNothing) {
+  auto w = OpenWindow();
+  ChooseCategory(*w, QStringLiteral("1"));
+  PreviewRecorder recorder;
+  int boxes = 0;
+  for (const QString table : {QStringLiteral("MatUsage"), QStringLiteral("MatList")}) {
+    SCOPED_TRACE(table.toStdString());
+    db->exec("ALTER TABLE " + table + " RENAME TO Gone");
+    w->categoryPage->cmdPrintBOM->click();
+    db->exec("ALTER TABLE Gone RENAME TO " + table);
+    EXPECT_TRUE(recorder.shown.empty());
+    ++boxes;
+    EXPECT_EQ(prompts->errorRoutines().size(), boxes);
+    EXPECT_EQ(prompts->errorRoutines().value(boxes - 1), QStringLiteral("fmZRX0103_cmdPrintBOM_Click"));
+    EXPECT_NE(w->elaMsg->text(), QStringLiteral("請先設定品項"));
+    EXPECT_TRUE(w->tabPage->isEnabled());
+  }
+  w->categoryPage->cmdPrintBOM->click();  // readable again: the list is shown
+  EXPECT_EQ(recorder.shown.size(), 1u);
+}
+
+TEST_P(CheckReportsTest, MaterialListWhoseItemsCannotBeReadIsNoCategoryWithoutItems) {
+  auto w = OpenItems(QStringLiteral("2"));  // the item grid holds another category's items
+  SwitchTo(*w, fmZRX0103::TabCategory);
+  ChooseCategory(*w, QStringLiteral("1"));
+  db->exec("ALTER TABLE MenuItem RENAME TO MenuItemGone");
+  PreviewRecorder recorder;
+  w->categoryPage->cmdPrintBOM->click();
+  EXPECT_TRUE(recorder.shown.empty());
+  EXPECT_TRUE(prompts->errorRoutines().contains(QStringLiteral("fmZRX0103_cmdPrintBOM_Click")))
+      << prompts->errorRoutines().join(u' ').toStdString();
+  EXPECT_NE(w->elaMsg->text(), QStringLiteral("請先設定品項"));
+  EXPECT_TRUE(w->tabPage->isEnabled());
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, CheckReportsTest, BothBackends, BackendParamName);

@@ -3,6 +3,7 @@
 
 #include <QBrush>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QTemporaryDir>
@@ -79,6 +80,35 @@ TEST(FlexGridCsv, SavesEveryRowAndColumnQuotedWhereNeeded) {
                                     "\"line1\nline2\",,tab\tin\r\n"),
                      expected));
   EXPECT_EQ(f.readAll(), expected);
+}
+
+TEST(FlexGridCsv, ALinkUnderTheNameIsReplacedNeverWrittenThrough) {
+  QTemporaryDir dir, outside;
+  const QString path = dir.filePath("PromoLog_01.txt");
+  const QString target = outside.filePath("victim.txt");
+  FlexGrid fg;
+  fg.setFormatString("名稱");
+  fg.addItem("炒飯");
+  for (const bool targetExists : {false, true}) {
+    SCOPED_TRACE(targetExists ? "link to a file" : "dangling link");
+    QFile::remove(path);
+    QFile::remove(target);
+    if (targetExists) {
+      QFile t(target);
+      ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+      t.write("keep");
+    }
+    ASSERT_TRUE(QFile::link(target, path));
+    QString error;
+    ASSERT_TRUE(fg.saveCSV(path, &error)) << error.toStdString();
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(QFileInfo::exists(target), targetExists);
+    if (targetExists) {
+      QFile t(target);
+      ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+      EXPECT_EQ(t.readAll(), QByteArray("keep"));
+    }
+  }
 }
 
 TEST(FlexGridCsv, TextBig5CannotHoldFailsAndKeepsTheOldFile) {

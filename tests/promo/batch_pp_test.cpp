@@ -74,4 +74,14 @@ TEST_P(BatchPPTest, NothingWrittenEndsWithAFailure) {
   EXPECT_TRUE(stderrLines.value(0).contains("PPOut"));
 }
 
+TEST_P(BatchPPTest, APromotionThatWouldShiftTheStoresFieldsFailsTheRunNamingIt) {
+  AddOpenPromo();
+  db->exec("UPDATE PROMOL2 SET PromoName = '買一,送一'");
+  EXPECT_EQ(Run({"--export-pp", "--folder", out.path()}), kBatchFailed);
+  EXPECT_EQ(stderrLines.value(0), QStringLiteral("促銷資料轉出錯誤"));
+  EXPECT_TRUE(stderrLines.join('\n').contains(QStringLiteral("促銷「買一,送一」的促銷名稱含有逗號")))
+      << stderrLines.join('\n').toStdString();
+  EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, BatchPPTest, BothBackends, BackendParamName);

@@ -65,6 +65,45 @@ TEST_P(PromoCheckList, OnlyPromotionsValidOnTheDayForThisStoreOrEveryStore) {
   EXPECT_EQ(Names(lines, 0), (QStringList{"全部", "未到"}));
 }
 
+TEST_P(PromoCheckList, AGroupCodeWithWildcardCharactersMatchesOnlyItself) {
+  const auto item = [&](int no, const QString& name, const QString& flag) {
+    db->exec(QStringLiteral("INSERT INTO MenuItem (TypeNo, ItemNo, ItemName, ItemType, Price1, "
+                            "Price2, Price3, KPtype, OpenCode, ItemCode, ImgFile, Remark, CtrlFlag, "
+                            "AvailTime) VALUES (3, %1, '%2', '-', 10, 0, 0, 'B', 'N', '', '', '', "
+                            "'%3', '')")
+                 .arg(no)
+                 .arg(name, flag));
+  };
+  item(1, "底線", "X G_1");
+  item(2, "百分比", "P%1");
+  item(3, "中括號", "[B]");
+  item(4, "驚嘆號", "Q!1");
+  const struct {
+    const char* group;
+    QStringList items;
+  } cases[] = {
+      {"G_1", {"底線"}},       // not G1 (牛肉麵, 紅茶) through "_"
+      {"%", {"百分比"}},       // not every item
+      {"P%1", {"百分比"}},
+      {"_", {"底線"}},
+      {"[B]", {"中括號"}},     // a character class on SQL Server
+      {"Q!1", {"驚嘆號"}},     // the escape character itself
+      {"G1", {"牛肉麵", "紅茶"}},  // an ordinary code still matches within CtrlFlag
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.group);
+    db->exec("DELETE FROM PROMOL2");
+    AddPromo("群組", "0000/00/00", "9999/99/99", "", c.group, "");
+    QList<QStringList> lines;
+    ASSERT_TRUE(BuildPromoCheckLines("2024/05/10", "A01", lines));
+    QStringList items = Names(lines, 1);
+    items.sort();
+    QStringList expected = c.items;
+    expected.sort();
+    EXPECT_EQ(items, expected);
+  }
+}
+
 TEST_P(PromoCheckList, ADatabaseErrorIsReported) {
   db->exec("DROP TABLE PROMOL2");
   QList<QStringList> lines;

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,6 +80,32 @@ class FmPromoTest : public ::testing::TestWithParam<Backend> {
   QString Stored(const QString& column, const QString& name) {
     return db->scalar("select " + column + " from PROMOL2 where PromoName = '" + name + "'");
   }
+  // Keys as the user types them into a box (the window's own key handling first).
+  static void Keys(QLineEdit* box, const QString& text) {
+    for (const QChar ch : text) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(box, &press);
+    }
+  }
+  static void Press(QWidget* target, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+  }
+  static void DoubleClick(QLineEdit* box) {
+    const QPointF at(5, 5);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, box->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &dbl);
+  }
+  // A new promotion typed into the form of ADDNEWMODE, key by key.
+  void TypeNew(const QString& name, const QString& from, const QString& qty = "2") {
+    w->cmdAddnew->click();
+    Keys(w->txtPromoName, name);
+    Keys(w->txtMatchItem, "紅茶");
+    Keys(w->txtPDateB, from);
+    Keys(w->txtMatchQty, qty);
+  }
+  int Saved() { return db->count("select count(*) from PROMOL2"); }
 
   std::unique_ptr<TempProgramDir> dir;
   std::unique_ptr<ScriptedPrompts> prompts;
@@ -505,6 +533,237 @@ TEST_P(FmPromoTest, OpenedFromTheCategoryPageCreatingTheTableWhenMissing) {
   page.cmdPromo->click();
   SetPickerPlayer(previous);
   EXPECT_EQ(window, first);
+}
+
+// Whatever way the save is reached (確認, or F2 while still in the field), every field is
+// checked again: a date that was never left is checked and stored as YYYY/MM/DD, an invalid
+// one is refused with a message and nothing is stored.
+TEST_P(FmPromoTest, TheSaveChecksEveryFieldAgain) {
+  const struct {
+    const char* what;
+    const char* from;
+    const char* to;
+    const char* qty;
+    const char* remark;
+    char f2In;            // F2 in that field (B start, E end, R remark) without leaving it; 0: 確認
+    const char* refused;  // the message, or "" when saved
+    const char* storedFrom;
+  } cases[] = {
+      {"invalid day by F2", "2024/02/30", "", "2", "", 'B', "有效起日日期格式錯誤", ""},
+      {"letters as start by 確認", "abc", "", "2", "", 0, "有效起日日期格式錯誤", ""},
+      {"invalid end by F2", "2024/05/01", "20241301", "2", "", 'E', "有效迄日日期格式錯誤", ""},
+      {"letters as quantity", "2024/05/01", "", "abc", "", 0, "核對數量必須是數字", ""},
+      {"a comma in the remark", "2024/05/01", "", "2", "內用,外帶", 'R',
+       "備註不可含有逗號 \",\" (分店讀取促銷檔時會錯位)", ""},
+      {"date typed without separators by F2", "20240501", "", "2", "", 'B', "", "2024/05/01"},
+      {"date typed without separators by 確認", "20240501", "", "2", "", 0, "", "2024/05/01"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    db->exec("DELETE FROM PROMOL2");
+    fmPromo& f = Open();
+    TypeNew("新品", QString::fromUtf8(c.from), QString::fromUtf8(c.qty));
+    Keys(f.txtRemark, QString::fromUtf8(c.remark));
+    Keys(f.txtPDateE, QString::fromUtf8(c.to));
+    if (c.f2In == 'B') {  // the start typed last
+      f.txtPDateB->clear();
+      Keys(f.txtPDateB, QString::fromUtf8(c.from));
+    }
+    const int asked = prompts->asked.size();
+    if (c.f2In)
+      Press(c.f2In == 'B' ? f.txtPDateB : c.f2In == 'E' ? f.txtPDateE : f.txtRemark, Qt::Key_F2);
+    else
+      f.cmdExec->click();
+    if (*c.refused) {
+      ASSERT_EQ(prompts->asked.size(), asked + 1);
+      EXPECT_EQ(prompts->asked.back().kind, PromptKind::Sure);
+      EXPECT_EQ(prompts->asked.back().text, QString::fromUtf8(c.refused));
+      EXPECT_EQ(Saved(), 0);
+      EXPECT_EQ(f.mode(), fmPromo::Mode::AddNew);  // the edit is kept
+      EXPECT_EQ(f.txtPDateB->text(), QString::fromUtf8(c.from));
+      EXPECT_TRUE(f.cmdExec->isEnabled());
+    } else {
+      EXPECT_EQ(prompts->asked.size(), asked);
+      EXPECT_EQ(f.mode(), fmPromo::Mode::Browse);
+      EXPECT_EQ(Stored("PDateB", "新品"), QString::fromUtf8(c.storedFrom));
+      EXPECT_EQ(f.txtPDateB->text(), QString::fromUtf8(c.storedFrom));
+    }
+  }
+}
+
+TEST_P(FmPromoTest, StoredDatesAreAcceptedWithAnotherDateSeparator) {
+  App().DateSep = "-";
+  AddPromo("一", "2024/05/01", "2024/05/31", "");
+  fmPromo& f = Open();
+  f.cmdUpdate->click();
+  EXPECT_TRUE(f.txtPDateB_Validate());
+  EXPECT_TRUE(f.txtPDateE_Validate());
+  EXPECT_EQ(f.elaMsg->text(), QString());
+  f.txtRemark->clear();
+  Keys(f.txtRemark, "改");
+  f.cmdExec->click();
+  EXPECT_EQ(f.mode(), fmPromo::Mode::Browse) << prompts->lastText().toStdString();
+  EXPECT_EQ(Stored("Remark", "一"), QStringLiteral("改"));
+  EXPECT_EQ(Stored("PDateB", "一"), QStringLiteral("2024/05/01"));
+  EXPECT_EQ(Stored("PDateE", "一"), QStringLiteral("2024/05/31"));
+  // Typed with the display separator, stored with "/".
+  f.cmdUpdate->click();
+  f.txtPDateE->clear();
+  Keys(f.txtPDateE, "2024-6-30");
+  f.cmdExec->click();
+  EXPECT_EQ(Stored("PDateE", "一"), QStringLiteral("2024/06/30"));
+}
+
+TEST_P(FmPromoTest, TheDatePickersAnswerGoesIntoTheBoxAsTheBoxChecksIt) {
+  const struct {
+    const char* calendar;
+    const char* sep;
+    const char* picked;
+  } cases[] = {{"YYYY/MM/DD", "/", "2024/03/05"},
+               {"YYYY/MM/DD", "-", "2024-03-05"},
+               {"CC/MM/DD", "/", "113/03/05"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.picked);
+    db->exec("DELETE FROM PROMOL2");
+    App().Calendar = QString::fromUtf8(c.calendar);
+    App().DateSep = QString::fromUtf8(c.sep);
+    fmPromo& f = Open();
+    TypeNew("挑日期", QString());
+    prompts->answer(true, QString::fromUtf8(c.picked));
+    DoubleClick(f.txtPDateB);
+    ASSERT_EQ(prompts->asked.back().kind, PromptKind::PickDate);
+    EXPECT_EQ(f.txtPDateB->text(), QStringLiteral("2024/03/05"));
+    EXPECT_TRUE(f.txtPDateB_Validate());
+    f.cmdExec->click();
+    EXPECT_EQ(Stored("PDateB", "挑日期"), QStringLiteral("2024/03/05"));
+  }
+}
+
+TEST_P(FmPromoTest, TheCheckListButtonSaysWhatItDoesAndSharesNoKeyWithCancel) {
+  fmPromo& f = Open();
+  EXPECT_EQ(f.Command1->text(), QStringLiteral("&L促銷核對清單"));
+  const QKeySequence key = QKeySequence::mnemonic(f.Command1->text());
+  EXPECT_FALSE(key.isEmpty());
+  for (const QPushButton* b : f.findChildren<QPushButton*>()) {
+    if (b != f.Command1)
+      EXPECT_NE(QKeySequence::mnemonic(b->text()), key) << b->objectName().toStdString();
+  }
+  EXPECT_EQ(QKeySequence::mnemonic(f.cmdCancel->text()), QKeySequence(Qt::ALT | Qt::Key_X));
+}
+
+// Closing the window while a promotion is being added or changed asks first: save it (and
+// close only when the save went through), or drop it (only after a second yes), or stay.
+TEST_P(FmPromoTest, ClosingInAnEditModeAsksAndKeepsWhatIsNotConfirmed) {
+  enum class Close { Exit, Esc, CloseBox };
+  const struct {
+    const char* what;
+    bool update;
+    const char* from;
+    QList<bool> answers;
+    Close how;
+    bool closed;
+    const char* stored;  // the remark stored afterwards
+  } cases[] = {
+      {"add, save", false, "2024/05/01", {true}, Close::Exit, true, "新的"},
+      {"add, drop", false, "2024/05/01", {false, true}, Close::Esc, true, ""},
+      {"add, stay", false, "2024/05/01", {false, false}, Close::CloseBox, false, ""},
+      {"add, save refused", false, "2024/02/30", {true}, Close::Exit, false, ""},
+      {"update, save", true, "", {true}, Close::CloseBox, true, "新的"},
+      {"update, drop", true, "", {false, true}, Close::Exit, true, "舊的"},
+      {"update, stay", true, "", {false, false}, Close::Esc, false, "舊的"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    db->exec("DELETE FROM PROMOL2");
+    if (c.update) {
+      AddPromo("一", "2024/05/01", "2024/05/31", "");
+      db->exec("UPDATE PROMOL2 SET Remark = '舊的'");
+    }
+    fmPromo& f = Open();
+    f.show();
+    if (c.update) {
+      f.cmdUpdate->click();
+    } else {
+      TypeNew("一", QString::fromUtf8(c.from));
+    }
+    f.txtRemark->clear();
+    Keys(f.txtRemark, "新的");
+    const fmPromo::Mode editing = f.mode();
+    prompts->asked.clear();
+    for (const bool a : c.answers) prompts->answer(a);
+    switch (c.how) {
+      case Close::Exit: f.cmdExit->click(); break;
+      case Close::Esc: Press(&f, Qt::Key_Escape); break;
+      case Close::CloseBox: f.close(); break;
+    }
+    ASSERT_GE(prompts->asked.size(), c.answers.size());
+    EXPECT_EQ(prompts->asked[0].kind, PromptKind::YesNo);
+    EXPECT_EQ(prompts->asked[0].text, QStringLiteral("資料尚未存檔, 是否存檔?"));
+    if (c.answers.size() > 1)
+      EXPECT_EQ(prompts->asked[1].text, QStringLiteral("確定放棄輸入的資料並結束?"));
+    EXPECT_EQ(prompts->pending(), 0);
+    EXPECT_EQ(f.isVisible(), !c.closed);
+    const QString stored = db->scalar("select Remark from PROMOL2");
+    EXPECT_EQ(stored, QString::fromUtf8(c.stored));
+    if (!c.closed) {
+      EXPECT_EQ(f.mode(), editing);
+      EXPECT_EQ(f.txtRemark->text(), QStringLiteral("新的"));  // the edit is kept
+    }
+    f.hide();
+  }
+  // Nothing being edited: the window closes without a question.
+  fmPromo& f = Open();
+  f.show();
+  prompts->asked.clear();
+  f.cmdExit->click();
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_TRUE(prompts->asked.isEmpty());
+}
+
+TEST_P(FmPromoTest, AFailedStoreListIsNotReadAsNoStores) {
+  fmPromo& f = Open();
+  f.cmdAddnew->click();
+  App().APID = "ZRX";
+  db->exec("ALTER TABLE Store RENAME TO Store_Away");
+  f.txtStoreID_DblClick();
+  EXPECT_NE(f.elaMsg->text(), QStringLiteral("未建立分店資料"));
+  EXPECT_TRUE(prompts->errorRoutines().contains("fmPromo_txtStoreID_DblClick"));
+  db->exec("ALTER TABLE Store_Away RENAME TO Store");
+}
+
+TEST_P(FmPromoTest, AFailedQueryIsNotReadAsNoPromotions) {
+  AddPromo("一", "2024/05/01", "2024/05/31", "");
+  fmPromo& f = Open();
+  ASSERT_EQ(f.mode(), fmPromo::Mode::Browse);
+  db->exec("ALTER TABLE PROMOL2 RENAME TO PROMOL2_AWAY");
+  f.cmdQuery->click();
+  EXPECT_FALSE(prompts->errorRoutines().isEmpty());
+  EXPECT_EQ(f.elaMsg->text(), QStringLiteral("查詢促銷資料失敗"));
+  EXPECT_EQ(f.fgList->rows(), 1);  // the rows of the last query are not shown as its answer
+  EXPECT_EQ(f.mode(), fmPromo::Mode::Init);
+  EXPECT_TRUE(f.cmdQuery->isEnabled());
+  // The check list likewise.
+  f.Command1->click();
+  EXPECT_EQ(f.fgCheck->rows(), 1);
+  EXPECT_EQ(f.elaMsg->text(), QStringLiteral("促銷核對清單讀取失敗"));
+  db->exec("ALTER TABLE PROMOL2_AWAY RENAME TO PROMOL2");
+}
+
+// The insert stands but the list cannot read it back (the list reads UpdDate, which an insert
+// does not write): the window does not stay in ADDNEWMODE, where a second 確認 would add the
+// promotion again, and does not show another row as the one saved.
+TEST_P(FmPromoTest, ASavedRowThatCannotBeReadBackLeavesTheEditMode) {
+  AddPromo("一", "2024/05/01", "2024/05/31", "");
+  fmPromo& f = Open();
+  db->exec("ALTER TABLE PROMOL2 DROP COLUMN UPDDate");
+  TypeNew("新品", "2024/05/01");
+  f.cmdExec->click();
+  EXPECT_EQ(Saved(), 2);
+  EXPECT_EQ(f.mode(), fmPromo::Mode::Init);
+  EXPECT_EQ(f.fgList->rows(), 1);
+  EXPECT_EQ(f.txtPromoName->text(), QString());
+  EXPECT_FALSE(prompts->errorRoutines().isEmpty());
+  EXPECT_FALSE(f.cmdExec->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, FmPromoTest, BothBackends, BackendParamName);

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "common/big5.h"
+#include "common/temp_beside.h"
 #include "promo/pp_file.h"
 #include "support/test_env.h"
 
@@ -46,6 +47,27 @@ class PPFileTest : public ::testing::TestWithParam<Backend> {
   }
   QString Path(const QString& name) const { return QDir(out.path()).filePath(name); }
   QStringList Files() const { return QDir(out.path()).entryList(QDir::Files, QDir::Name); }
+  // Every name in the folder (files, links, links to nothing, folders) with what it holds.
+  QStringList Folder() const {
+    QStringList all;
+    for (const QFileInfo& info :
+         QDir(out.path()).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                        QDir::Name)) {
+      QString what = info.fileName();
+      if (info.isSymLink()) what += " -> " + info.symLinkTarget();
+      else if (info.isDir()) what += "/";
+      else what += ": " + QString::fromLatin1(ReadBytes(info.filePath()));
+      all << what;
+    }
+    return all;
+  }
+  // The previous export of three days, the older .bak of the first.
+  void PreviousFiles() {
+    WriteBytes(Path("PP20240501.txt"), "first\r\n");
+    WriteBytes(Path("PP20240501.bak"), "older\r\n");
+    WriteBytes(Path("PP20240505.txt"), "fifth\r\n");
+    WriteBytes(Path("PP20240510.txt"), "this morning\r\n");
+  }
 
   std::unique_ptr<TempProgramDir> dir;
   std::unique_ptr<TestDb> db;
@@ -98,10 +120,12 @@ TEST_P(PPFileTest, ExportingTwiceKeepsThePreviousFileAsBak) {
   WriteBytes(Path(QStringLiteral("PP20240501.txt")), "old\r\n");
   WriteBytes(Path(QStringLiteral("PP20240501.bak")), "older\r\n");
   WriteBytes(Path(QStringLiteral("XX20240501.txt")), "other\r\n");
-  // Left behind by a run that was killed before its file took its name.
-  WriteBytes(Path(QStringLiteral("PP20240509.txt.k3J9aQ.tmp")), "half");
-  {
-    QFile old(Path(QStringLiteral("PP20240509.txt.k3J9aQ.tmp")));
+  // Left behind by runs that were killed before their file took its name (the new file, an
+  // older .bak held aside, the nested temporary name of older versions).
+  for (const char* name : {"PP20240509.txt.k3J9aQ.tmp", "PP20240508.bak.AbC123.tmp",
+                           "PP20240507.txt.k3J9aQ.tmp.x7Y8z9.tmp"}) {
+    WriteBytes(Path(QString::fromLatin1(name)), "half");
+    QFile old(Path(QString::fromLatin1(name)));
     ASSERT_TRUE(old.open(QIODevice::ReadWrite));
     ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
                                 QFileDevice::FileModificationTime));
@@ -149,6 +173,100 @@ TEST_P(PPFileTest, WithoutCurrentPromotionsNothingIsWrittenAndTheOldFilesAreMove
   EXPECT_EQ(r.message, QStringLiteral("沒有促銷資料"));
   EXPECT_EQ(Files(), QStringList{QStringLiteral("PP20240509.bak")});
   EXPECT_TRUE(dir->readLog().contains(QStringLiteral("沒有促銷資料")));
+}
+
+// Whichever rename of the export fails, every rename made before it is undone: the previous PP
+// files, the older .bak among them, stand under their names, and no temporary file is left.
+TEST_P(PPFileTest, ARenameFailingAtAnyStepLeavesThePreviousFiles) {
+  AddPromo(QStringLiteral("全部"), QStringLiteral("0000/00/00"), QStringLiteral("9999/99/99"),
+           QStringLiteral("1"), QStringLiteral("1"));
+  PreviousFiles();
+  const QStringList before = Folder();
+  // The renames of a whole export: the older .bak held aside, three files to .bak, the new file.
+  const int steps = 5;
+  for (int failing = 1; failing <= steps; ++failing) {
+    SCOPED_TRACE(failing);
+    int renames = 0;
+    SetRenameOverFailure([&](const QString&, const QString&) { return ++renames == failing; });
+    const PPExportResult r = ExportPPFile(out.path(), kToday);
+    SetRenameOverFailure(nullptr);
+    EXPECT_EQ(r.outcome, PPExportResult::Outcome::Failed);
+    EXPECT_FALSE(r.reason.isEmpty());
+    EXPECT_EQ(Folder(), before);
+  }
+  int renames = 0;
+  SetRenameOverFailure([&](const QString&, const QString&) { return ++renames > steps; });
+  const PPExportResult r = ExportPPFile(out.path(), kToday);
+  SetRenameOverFailure(nullptr);
+  ASSERT_EQ(r.outcome, PPExportResult::Outcome::Written) << r.reason.toStdString();
+  EXPECT_EQ(Files(), (QStringList{"PP20240501.bak", "PP20240505.bak", "PP20240510.bak", "PP20240510.txt"}));
+  EXPECT_EQ(ReadBytes(Path("PP20240501.bak")), QByteArray("first\r\n"));
+  EXPECT_EQ(ReadBytes(Path("PP20240510.bak")), QByteArray("this morning\r\n"));
+}
+
+// A folder standing under a name the export must take makes a rename fail for real.
+TEST_P(PPFileTest, AFolderUnderANameTheRotationNeedsUndoesIt) {
+  AddPromo(QStringLiteral("全部"), QStringLiteral("0000/00/00"), QStringLiteral("9999/99/99"),
+           QStringLiteral("1"), QStringLiteral("1"));
+  const char* const folders[] = {
+      "PP20240501.bak/",  // the first file's .bak: nothing moved yet
+      "PP20240505.bak/",  // the second's: the first already moved
+      "PP20240510.txt/",  // today's name: every old file already moved
+  };
+  for (const char* name : folders) {
+    SCOPED_TRACE(name);
+    for (const QString& f : QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+      QFileInfo(Path(f)).isDir() ? QDir(Path(f)).removeRecursively() : QFile::remove(Path(f));
+    PreviousFiles();
+    const QString folder = Path(QString::fromLatin1(name).chopped(1));
+    QFile::remove(folder);
+    ASSERT_TRUE(QDir().mkpath(folder + "/inside"));
+    const QStringList before = Folder();
+    const PPExportResult r = ExportPPFile(out.path(), kToday);
+    EXPECT_EQ(r.outcome, PPExportResult::Outcome::Failed);
+    EXPECT_EQ(r.message, QStringLiteral("促銷資料轉出錯誤"));
+    EXPECT_TRUE(r.reason.contains(folder)) << r.reason.toStdString();
+    EXPECT_EQ(Folder(), before);
+    EXPECT_TRUE(QFileInfo::exists(folder + "/inside"));
+  }
+}
+
+TEST_P(PPFileTest, ALinkUnderABakNameIsReplacedNeverWrittenThrough) {
+  AddPromo(QStringLiteral("全部"), QStringLiteral("0000/00/00"), QStringLiteral("9999/99/99"),
+           QStringLiteral("1"), QStringLiteral("1"));
+  QTemporaryDir outside;
+  const QString target = QDir(outside.path()).filePath("victim.txt");
+  for (const bool targetExists : {false, true}) {
+    SCOPED_TRACE(targetExists ? "link to a file" : "dangling link");
+    for (const QString& f : QDir(out.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+      QFile::remove(Path(f));
+    QFile::remove(target);
+    if (targetExists) WriteBytes(target, "keep");
+    WriteBytes(Path("PP20240501.txt"), "first\r\n");
+    ASSERT_TRUE(QFile::link(target, Path("PP20240501.bak")));
+    ASSERT_EQ(ExportPPFile(out.path(), kToday).outcome, PPExportResult::Outcome::Written);
+    EXPECT_FALSE(QFileInfo(Path("PP20240501.bak")).isSymLink());
+    EXPECT_EQ(ReadBytes(Path("PP20240501.bak")), QByteArray("first\r\n"));
+    EXPECT_EQ(QFileInfo::exists(target), targetExists);
+    if (targetExists) EXPECT_EQ(ReadBytes(target), QByteArray("keep"));
+    EXPECT_EQ(Files(), (QStringList{"PP20240501.bak", "PP20240510.txt"}));
+  }
+}
+
+TEST_P(PPFileTest, APromotionWithACommaInATextIsRefusedByName) {
+  AddPromo(QStringLiteral("好"), QStringLiteral("0000/00/00"), QStringLiteral("9999/99/99"),
+           QStringLiteral("1"), QStringLiteral("1"));
+  AddPromo(QStringLiteral("買一,送一"), QStringLiteral("0000/00/00"), QStringLiteral("9999/99/99"),
+           QStringLiteral("1"), QStringLiteral("1"));
+  db->exec("UPDATE PROMOL2 SET Remark = '內用,外帶' WHERE PromoName = '好'");
+  WriteBytes(Path(QStringLiteral("PP20240509.txt")), "yesterday\r\n");
+  const PPExportResult r = ExportPPFile(out.path(), kToday);
+  EXPECT_EQ(r.outcome, PPExportResult::Outcome::Failed);
+  EXPECT_EQ(r.message, QStringLiteral("促銷資料轉出錯誤"));
+  EXPECT_TRUE(r.reason.contains(QStringLiteral("促銷「買一,送一」的促銷名稱含有逗號"))) << r.reason.toStdString();
+  EXPECT_TRUE(r.reason.contains(QStringLiteral("促銷「好」的備註含有逗號"))) << r.reason.toStdString();
+  EXPECT_EQ(Files(), QStringList{QStringLiteral("PP20240509.txt")});
+  EXPECT_TRUE(dir->readLog().contains(QStringLiteral("買一,送一")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, PPFileTest, BothBackends, BackendParamName);

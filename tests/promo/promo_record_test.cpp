@@ -56,12 +56,50 @@ TEST(PromoRecord, DateFieldsGetSeparatorsAndAreRewrittenAsYearMonthDay) {
     EXPECT_EQ(NormalisePromoDate(text), c.ok) << c.typed;
     EXPECT_EQ(text, QString::fromUtf8(c.after)) << c.typed;
   }
-  // With another date separator the stored form stays YYYY/MM/DD.
+  // With another date separator the stored form stays YYYY/MM/DD, and the stored dates
+  // (with "/") are still accepted.
   App().DateSep = "-";
-  for (const char* typed : {"20240501", "2024-05-01"}) {
+  for (const char* typed : {"20240501", "2024-05-01", "2024/05/01", "2024-5-1", " 2024/05/01 "}) {
     QString text = QString::fromUtf8(typed);
     EXPECT_TRUE(NormalisePromoDate(text)) << typed;
     EXPECT_EQ(text, QStringLiteral("2024/05/01")) << typed;
+  }
+  for (const char* typed : {"2024.05.01", "2024-02-30", "2024/05-01x", "2024/ 5/01"}) {
+    QString text = QString::fromUtf8(typed);
+    EXPECT_FALSE(NormalisePromoDate(text)) << typed;
+    EXPECT_EQ(text, QString::fromUtf8(typed));
+  }
+}
+
+TEST(PromoRecord, TheDatePickersAnswerBecomesTheStoredForm) {
+  TempProgramDir dir;
+  const struct {
+    const char* calendar;
+    const char* sep;
+    const char* picked;
+    const char* box;  // "" when the answer is refused
+  } cases[] = {
+      {"YYYY/MM/DD", "/", "2024/03/05", "2024/03/05"},
+      {"YYYY/MM/DD", "-", "2024-03-05", "2024/03/05"},
+      {"CC/MM/DD", "/", "113/03/05", "2024/03/05"},  // Republic-of-China year
+      {"cc/mm/dd", "-", "113-03-05", "2024/03/05"},
+      {"CCMMDD", "/", "1130305", "2024/03/05"},
+      {"YY/MM/DD", "/", "24/03/05", "2024/03/05"},
+      {"YYYY/MM/DD", "/", "abc", ""},
+      {"CC/MM/DD", "/", "113/02/30", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.calendar) + " " + c.picked);
+    App().Calendar = QString::fromUtf8(c.calendar);
+    App().DateSep = QString::fromUtf8(c.sep);
+    QString box;
+    EXPECT_EQ(PromoDateFromPicker(QString::fromUtf8(c.picked), box), *c.box != 0);
+    EXPECT_EQ(box, QString::fromUtf8(c.box));
+    if (*c.box) {
+      QString again = box;  // the box's own check takes it as it stands
+      EXPECT_TRUE(NormalisePromoDate(again));
+      EXPECT_EQ(again, box);
+    }
   }
 }
 
@@ -93,6 +131,33 @@ TEST(PromoRecord, RecordCheckRulesInTheirOrder) {
          r.MatchGroup = QStringLiteral("G1");
        },
        ""},
+      {"invalid start", [](PromoL2Row& r) { r.PDateB = QStringLiteral("2024/02/30"); },
+       "有效起日日期格式錯誤"},
+      {"letters as start", [](PromoL2Row& r) { r.PDateB = QStringLiteral("abc"); },
+       "有效起日日期格式錯誤"},
+      {"invalid end alone",
+       [](PromoL2Row& r) {
+         r.PDateB.clear();
+         r.PDateE = QStringLiteral("2024/13/01");
+       },
+       "有效迄日日期格式錯誤"},
+      {"typed start without separators", [](PromoL2Row& r) { r.PDateB = QStringLiteral("20240501"); }, ""},
+      {"letters as quantity", [](PromoL2Row& r) { r.MatchQty = QStringLiteral("abc"); },
+       "核對數量必須是數字"},
+      {"quantity with a unit", [](PromoL2Row& r) { r.MatchQty = QStringLiteral("2個"); },
+       "核對數量必須是數字"},
+      {"letters as discount code", [](PromoL2Row& r) { r.PriceCode = QStringLiteral("5O"); },
+       "折扣代碼必須是數字"},
+      {"empty discount code", [](PromoL2Row& r) { r.PriceCode.clear(); }, ""},
+      {"comma in the name", [](PromoL2Row& r) { r.PromoName = QStringLiteral("買一,送一"); },
+       "促銷名稱不可含有逗號 \",\" (分店讀取促銷檔時會錯位)"},
+      {"comma in the remark", [](PromoL2Row& r) { r.Remark = QStringLiteral("限內用,外帶除外"); },
+       "備註不可含有逗號 \",\" (分店讀取促銷檔時會錯位)"},
+      {"comma in a group", [](PromoL2Row& r) { r.CheckGroup = QStringLiteral("G1,G2"); },
+       "折扣群組不可含有逗號 \",\" (分店讀取促銷檔時會錯位)"},
+      {"comma in the store", [](PromoL2Row& r) { r.StoreID = QStringLiteral("A01,A02"); },
+       "適用分店不可含有逗號 \",\" (分店讀取促銷檔時會錯位)"},
+      {"full-width comma is text", [](PromoL2Row& r) { r.Remark = QStringLiteral("內用，外帶"); }, ""},
       {"name checked before dates",
        [](PromoL2Row& r) {
          r.PromoName.clear();
@@ -106,10 +171,17 @@ TEST(PromoRecord, RecordCheckRulesInTheirOrder) {
     c.change(r);
     EXPECT_EQ(CheckPromoRecord(r), QString::fromUtf8(c.message)) << c.what;
   }
+  // The dates of a record that passes are in the stored form.
+  PromoL2Row typed = ValidRow();
+  typed.PDateB = QStringLiteral("20240501");
+  typed.PDateE = QStringLiteral("2024/6/1");
+  EXPECT_EQ(CheckPromoRecord(typed), QString());
+  EXPECT_EQ(typed.PDateB, QStringLiteral("2024/05/01"));
+  EXPECT_EQ(typed.PDateE, QStringLiteral("2024/06/01"));
 }
 
 TEST(PromoRecord, RecordCheckSetsQuantityAndCopiesTheTriggerIntoEmptyDiscountFields) {
-  for (const char* qty : {"0", "", "abc", "0.00"}) {
+  for (const char* qty : {"0", "", "  ", "0.00"}) {
     PromoL2Row r = ValidRow();
     r.MatchQty = QString::fromUtf8(qty);
     EXPECT_EQ(CheckPromoRecord(r), QString());

@@ -19,8 +19,9 @@ TEST_P(BomCheckDataTest, MaterialsWithUnitsAndPlainQuantities) {
   TempProgramDir dir;
   TestDb db(GetParam(), QStringLiteral("bom_check.sql"));
   ASSERT_TRUE(db.ok()) << db.error().toStdString();
-  const std::vector<BomCheckItem> items =
-      ReadBomCheckItems({QStringLiteral("牛肉麵"), QStringLiteral("Joe's 麵"), QStringLiteral("無")});
+  std::vector<BomCheckItem> items;
+  ASSERT_TRUE(ReadBomCheckItems(
+      {QStringLiteral("牛肉麵"), QStringLiteral("Joe's 麵"), QStringLiteral("無")}, items));
   ASSERT_EQ(items.size(), 3u);
   // The row without a material name is left out; a material not in the list has no unit.
   ASSERT_EQ(items[0].materials.size(), 2u);
@@ -36,14 +37,20 @@ TEST_P(BomCheckDataTest, CategoryAndItsItemsByItemNumber) {
   TempProgramDir dir;
   TestDb db(GetParam(), QStringLiteral("bom_check.sql"));
   ASSERT_TRUE(db.ok()) << db.error().toStdString();
-  BomCheckCategory category;
+  std::optional<BomCheckCategory> category;
   ASSERT_TRUE(ReadBomCheckCategory(QStringLiteral("1"), category));
-  EXPECT_EQ(category.typeName, QStringLiteral("麵食"));
-  EXPECT_EQ(category.caption3, QStringLiteral("大"));
-  EXPECT_EQ(ReadBomCheckItemNames(QStringLiteral("1")), (QStringList{"牛肉麵", "Joe's 麵"}));
-  for (const char* typeNo : {"9", "1 or 1=1", ""})
-    EXPECT_FALSE(ReadBomCheckCategory(QString::fromUtf8(typeNo), category)) << typeNo;
-  EXPECT_TRUE(ReadBomCheckItemNames(QStringLiteral("5")).isEmpty());
+  ASSERT_TRUE(category);
+  EXPECT_EQ(category->typeName, QStringLiteral("麵食"));
+  EXPECT_EQ(category->caption3, QStringLiteral("大"));
+  QStringList names;
+  ASSERT_TRUE(ReadBomCheckItemNames(QStringLiteral("1"), names));
+  EXPECT_EQ(names, (QStringList{"牛肉麵", "Joe's 麵"}));
+  for (const char* typeNo : {"9", "1 or 1=1", ""}) {
+    EXPECT_TRUE(ReadBomCheckCategory(QString::fromUtf8(typeNo), category)) << typeNo;
+    EXPECT_FALSE(category) << typeNo;
+  }
+  ASSERT_TRUE(ReadBomCheckItemNames(QStringLiteral("5"), names));
+  EXPECT_TRUE(names.isEmpty());
 }
 
 TEST_P(BomCheckDataTest, WrittenAsCommaSeparatedText) {

@@ -73,6 +73,24 @@ TEST(BomCheckTest, ThreeCaptionsGiveFiveColumnsAndEveryLineInTheFileGrid) {
   EXPECT_EQ(GridRow(grid, 5), (QStringList{"Joe's 麵", "", "", "", ""}));
 }
 
+TEST(BomCheckTest, SeparatorsInNamesStayInTheirCells) {
+  ReportDocument doc;
+  FlexGrid grid;
+  const std::vector<BomCheckItem> items = {
+      {QStringLiteral("A|B;"), {{QStringLiteral("鹽;糖"), QStringLiteral("g|kg"), "1", "2", "3"}}}};
+  ComposeBomCheck(doc, grid, {"1", QStringLiteral("麵|食"), QStringLiteral("小;"), QString(), QString()},
+                  items, 11906);
+  ASSERT_EQ(grid.rows(), 4);
+  EXPECT_EQ(GridRow(grid, 1), (QStringList{"品名", "", "小;", "", ""}));
+  EXPECT_EQ(GridRow(grid, 2), (QStringList{"A|B;", "", "", "", ""}));
+  EXPECT_EQ(GridRow(grid, 3), (QStringList{"  鹽;糖", "g|kg", "1", "", ""}));
+  const auto tables = Blocks(doc, ReportBlock::Kind::Table);
+  ASSERT_EQ(tables.size(), 3u);
+  EXPECT_EQ(tables[1]->table.header, (QStringList{"品名", "", "小;"}));
+  EXPECT_EQ(tables[1]->table.rows.at(0).value(0), QStringLiteral("A|B;"));
+  EXPECT_EQ(tables[2]->table.rows.at(0), (QStringList{"  鹽;糖", "g|kg", "1"}));
+}
+
 TEST(BomCheckTest, NoSecondAndThirdCaptionGiveThreeColumnsOnANarrowPage) {
   ReportDocument doc;
   FlexGrid grid;

@@ -23,12 +23,22 @@ TEST_P(BomTableLayoutTest, ColumnsFollowThePriceCaptions) {
   const BomTableLayout layout = MakeBomTableLayout(QString::fromUtf8(c.c1), QString::fromUtf8(c.c2),
                                                    QString::fromUtf8(c.c3));
   EXPECT_EQ(layout.format, QString::fromUtf8(c.format));
-  EXPECT_EQ(layout.header, QString::fromUtf8(c.header));
-  EXPECT_EQ(BomMaterialLine(layout, QStringLiteral("鹽"), QStringLiteral("克"), QStringLiteral("1.5"),
-                            QStringLiteral("2"), QStringLiteral("3")),
-            QString::fromUtf8(c.line));
+  EXPECT_EQ(layout.header, SplitTableLine(QString::fromUtf8(c.header)));
+  EXPECT_EQ(BomMaterialCells(layout, QStringLiteral("鹽"), QStringLiteral("克"),
+                             QStringLiteral("1.5"), QStringLiteral("2"), QStringLiteral("3")),
+            SplitTableLine(QString::fromUtf8(c.line)));
   // Header, format and rows have the same number of cells.
-  EXPECT_EQ(ParseTableFormat(layout.format).size(), size_t(SplitTableLine(layout.header).size()));
+  EXPECT_EQ(ParseTableFormat(layout.format).size(), size_t(layout.header.size()));
+}
+
+TEST(BomTableLayoutTest, SeparatorsInTextsStayInTheirCells) {
+  const BomTableLayout layout =
+      MakeBomTableLayout(QStringLiteral("小|中"), QStringLiteral("大;"), QString());
+  EXPECT_EQ(layout.header, (QStringList{"品名", "", "小|中", "大;"}));
+  EXPECT_EQ(BomMaterialCells(layout, QStringLiteral("鹽|糖;"), QStringLiteral("g|kg"),
+                             QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")),
+            (QStringList{"  鹽|糖;", "g|kg", "1", "2"}));
+  EXPECT_EQ(BomItemCells(QStringLiteral("A|B;C")), (QStringList{"A|B;C", "", "", ""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

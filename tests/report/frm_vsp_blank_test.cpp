@@ -13,6 +13,8 @@
 
 #include "common/flexgrid.h"
 #include "report/frm_vsp_blank.h"
+#include "report/kptype_check.h"
+#include "report/report_layout.h"
 #include "support/scripted_prompts.h"
 
 namespace {
@@ -172,6 +174,71 @@ TEST(FrmVspBlank, PrinterChoicePrintsTheWholeDocumentOnlyWhenConfirmed) {
               static_cast<void*>(&w.printer()));
     EXPECT_EQ(QFileInfo::exists(path), confirmed);
   }
+}
+
+// The printer dialog, confirmed with another paper chosen in it.
+class PaperChoice : public ScriptedPrompts {
+ public:
+  explicit PaperChoice(const QPageSize& paper) : paper_(paper) { answer(true); }
+  PromptAnswer ask(const PromptRequest& request) override {
+    if (request.kind == PromptKind::Printer)
+      static_cast<QPrinter*>(request.extra.value(QStringLiteral("printer")).value<void*>())
+          ->setPageSize(paper_);
+    return ScriptedPrompts::ask(request);
+  }
+
+ private:
+  QPageSize paper_;
+};
+
+TEST(FrmVspBlank, AnotherPaperChosenForPrintingLaysThePreviewOutAgain) {
+  QTemporaryDir dir;
+  frmVSPBlank w;
+  w.printer().setOutputFormat(QPrinter::PdfFormat);
+  w.printer().setOutputFileName(dir.filePath(QStringLiteral("a6.pdf")));
+  w.printer().setPageSize(QPageSize(QPageSize::A4));
+  ComposeLongReport(w);
+  const int a4Pages = w.pageCount();
+  w.cmdNext_Click();
+  PaperChoice choice{QPageSize(QPageSize::A6)};
+  w.cmdSetupPrinter_Click();
+  const QSizeF a6 = QPageSize(QPageSize::A6).sizePoints() * 20.0;
+  EXPECT_NEAR(w.shownPageTwips().width(), a6.width(), 1);
+  EXPECT_EQ(size_t(w.pageCount()), LayoutReport(w.document(), w.shownPageTwips()).size());
+  EXPECT_GT(w.pageCount(), a4Pages);
+  EXPECT_EQ(w.currentPage(), 2);  // the page shown stays
+  EXPECT_EQ(w.pageCaption(), QStringLiteral("2 / %1").arg(w.pageCount()));
+  EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("a6.pdf"))));
+}
+
+TEST(FrmVspBlank, AReportComposedForThePageIsComposedAgainForTheNewPaper) {
+  QTemporaryDir dir;
+  frmVSPBlank w;
+  w.printer().setOutputFormat(QPrinter::PdfFormat);
+  w.printer().setOutputFileName(dir.filePath(QStringLiteral("narrow.pdf")));
+  w.printer().setPageSize(QPageSize(QPageSize::A4));
+  w.ResetPage(kKPTypeCheckColumns);
+  std::vector<int> widths;
+  w.Compose([&widths](ReportDocument& doc, FlexGrid& grid, int width) {
+    widths.push_back(width);
+    ComposeKPTypeCheck(doc, grid, QStringLiteral("K"), {{"1", "1", QStringLiteral("牛肉麵")}}, width);
+  });
+  ASSERT_EQ(widths.size(), 1u);
+  EXPECT_EQ(w.document().blocks().front().twips, 2);  // two text columns on A4
+  // An 80 mm receipt roll.
+  PaperChoice choice{QPageSize(QSizeF(80, 200), QPageSize::Millimeter)};
+  w.cmdSetupPrinter_Click();
+  ASSERT_EQ(widths.size(), 2u);
+  EXPECT_LT(widths[1], 5000);
+  EXPECT_EQ(w.document().blocks().front().twips, 1);  // one text column, title centred
+  EXPECT_EQ(w.fileGrid().rows(), 3);  // the file grid composed afresh, not twice
+  EXPECT_EQ(w.pageCount(), 1);
+  EXPECT_NEAR(w.shownPageTwips().width(), widths[1], 1);
+
+  w.ResetPage();  // the next report is not composed by this one's composer
+  PaperChoice again{QPageSize(QPageSize::A4)};
+  w.cmdSetupPrinter_Click();
+  EXPECT_EQ(widths.size(), 2u);
 }
 
 TEST(FrmVspBlank, SavesAskForTheFileAndWriteNothingWhenCancelled) {

@@ -19,7 +19,8 @@ TEST_P(KPTypeCheckDataTest, CodesWithDescriptionsOrUnset) {
   TempProgramDir dir;
   TestDb db(GetParam(), QStringLiteral("kptype_check.sql"));
   ASSERT_TRUE(db.ok()) << db.error().toStdString();
-  const std::vector<QStringList> codes = ReadKPTypeCodes();
+  std::vector<QStringList> codes;
+  ASSERT_TRUE(ReadKPTypeCodes(codes));
   ASSERT_EQ(codes.size(), 3u);
   EXPECT_EQ(codes[0], (QStringList{"B", "吧台"}));
   EXPECT_EQ(codes[1], (QStringList{"K", "廚房"}));
@@ -31,12 +32,14 @@ TEST_P(KPTypeCheckDataTest, ItemsOfOneCodeByCategoryAndItem) {
   TempProgramDir dir;
   TestDb db(GetParam(), QStringLiteral("kptype_check.sql"));
   ASSERT_TRUE(db.ok()) << db.error().toStdString();
-  const std::vector<QStringList> items = ReadKPTypeCheckItems(QStringLiteral("K"));
+  std::vector<QStringList> items;
+  ASSERT_TRUE(ReadKPTypeCheckItems(QStringLiteral("K"), items));
   ASSERT_EQ(items.size(), 3u);
   EXPECT_EQ(items[0], (QStringList{"1", "3", "牛肉麵"}));
   EXPECT_EQ(items[1], (QStringList{"1", "12", "Joe's 麵"}));
   EXPECT_EQ(items[2], (QStringList{"2", "1", "滷肉飯"}));
-  EXPECT_TRUE(ReadKPTypeCheckItems(QStringLiteral("Z' OR '1'='1")).empty());
+  EXPECT_TRUE(ReadKPTypeCheckItems(QStringLiteral("Z' OR '1'='1"), items));
+  EXPECT_TRUE(items.empty());
 }
 
 TEST_P(KPTypeCheckDataTest, NoItemsNoCodes) {
@@ -44,7 +47,9 @@ TEST_P(KPTypeCheckDataTest, NoItemsNoCodes) {
   TempProgramDir dir;
   TestDb db(GetParam());
   ASSERT_TRUE(db.ok()) << db.error().toStdString();
-  EXPECT_TRUE(ReadKPTypeCodes().empty());
+  std::vector<QStringList> codes{{"stale"}};
+  EXPECT_TRUE(ReadKPTypeCodes(codes));
+  EXPECT_TRUE(codes.empty());
 }
 
 QString PdfPageText(const QString& path, int page) {
@@ -53,8 +58,7 @@ QString PdfPageText(const QString& path, int page) {
           {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
            QStringLiteral("-layout"), path, QStringLiteral("-")});
   p.waitForFinished(60000);
-  // Some ideographs share their glyph with a Kangxi radical, which the text map may name.
-  return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+  return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 TEST_P(KPTypeCheckDataTest, FixtureMenuAsPdfRepeatsTheHeaderOnPageTwo) {

@@ -62,6 +62,27 @@ TEST(KPTypeCheckTest, ComposedAgainStartsAfresh) {
   EXPECT_EQ(Title(doc).text, QStringLiteral("品項部門檢查 (K2)"));
 }
 
+TEST(KPTypeCheckTest, SeparatorsInTheCodeAndNamesStayInTheirCells) {
+  ReportDocument doc;
+  FlexGrid grid;
+  ComposeKPTypeCheck(doc, grid, QStringLiteral("K|;"),
+                     {{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("牛|肉;麵")},
+                      {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("湯;")}},
+                     11906);
+  ASSERT_EQ(grid.rows(), 4);
+  EXPECT_EQ(grid.textMatrix(0, 0), QStringLiteral("品項部門檢查 (K|;)"));
+  EXPECT_EQ(grid.textMatrix(0, 1), QString());
+  EXPECT_EQ(grid.textMatrix(2, 2), QStringLiteral("牛|肉;麵"));
+  EXPECT_EQ(grid.textMatrix(2, 3), QString());
+  EXPECT_EQ(grid.textMatrix(3, 2), QStringLiteral("湯;"));
+  std::vector<QStringList> rows;
+  for (const ReportBlock& b : doc.blocks())
+    if (b.kind == ReportBlock::Kind::Table) rows.insert(rows.end(), b.table.rows.begin(), b.table.rows.end());
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1], (QStringList{"1", "2", "牛|肉;麵"}));
+  EXPECT_EQ(rows[2], (QStringList{"1", "3", "湯;"}));
+}
+
 TEST(KPTypeCheckTest, ManyItemsGiveHeaderOnEveryPageAndColumn) {
   ReportDocument doc;
   FlexGrid grid;

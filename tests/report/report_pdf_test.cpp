@@ -40,9 +40,7 @@ QString RunTool(const QString& program, const QStringList& args) {
   QProcess p;
   p.start(program, args);
   if (!p.waitForFinished(60000)) return QString();
-  // The CJK font shares some glyphs between ideographs and their Kangxi radicals (牛 and ⽜),
-  // and the PDF's text map may name the radical; compatibility normalisation folds them back.
-  return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+  return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 int CountOf(const QString& text, const QString& what) { return text.count(what); }

@@ -89,6 +89,10 @@ void ItemRowTools::cmdCopyAll_Click() {
     fg1_->setTextMatrix(r, c, v);
     RecordSet upd = db->query(QStringLiteral("Select UpdDate From MENUITEM ") +
                               QStringLiteral(" WHERE RNo = ") + Key(r));
+    if (!upd.isOpen()) {
+      LogErrorQuiet(routine);  // the value is stored; only its update time is not shown
+      continue;
+    }
     if (!upd.eof()) fg1_->setTextMatrix(r, colUpdDate, upd.text(0));
   }
 }
