@@ -8,6 +8,7 @@
 
 #include "common/big5.h"
 #include "common/err.h"
+#include "common/file_problem.h"
 #include "common/settings_store_file.h"
 #include "common/settings_store_text.h"
 #include "common/temp_beside.h"
@@ -45,7 +46,7 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* error) {
   QFile out(temp);
   const bool written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() &&
                        out.flush();
-  why = out.errorString();
+  if (!written) why = FileProblem(out, true);
   out.close();
   if (written && QFileInfo::exists(path)) QFile::setPermissions(temp, QFile::permissions(path));
   if (!written) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "common/big5.h"
+#include "common/file_problem.h"
 
 namespace {
 
@@ -39,10 +40,10 @@ bool ReadSettingsFile(const QString& path, SettingsFileText& file, QString* erro
     return Fail(error, QStringLiteral("設定檔 %1 是一個資料夾, 無法讀取").arg(path));
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly))
-    return Fail(error, QStringLiteral("無法讀取設定檔 %1: %2").arg(path, f.errorString()));
+    return Fail(error, QStringLiteral("無法讀取設定檔 %1: %2").arg(path, FileProblem(f, false)));
   file.raw = f.readAll();
   if (f.error() != QFileDevice::NoError)
-    return Fail(error, QStringLiteral("無法讀取設定檔 %1: %2").arg(path, f.errorString()));
+    return Fail(error, QStringLiteral("無法讀取設定檔 %1: %2").arg(path, FileProblem(f, false)));
   if (file.raw.startsWith("\xEF\xBB\xBF")) {
     file.encoding = SettingsFileText::Encoding::Utf8Bom;
     const QByteArray rest = file.raw.mid(3);
