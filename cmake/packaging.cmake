@@ -29,8 +29,8 @@ install(CODE "
 
 # The Debian package zrx0103_<version>_<arch>.deb. Its dependencies on shared libraries (Qt 6,
 # libpq, xlsxwriter, libzip, ICU, qpdf, ...) are found from the program by dpkg-shlibdeps;
-# what it loads at run time is named here: the Qt database drivers and window-system plugins
-# and the Traditional Chinese font.
+# what it loads at run time is named here: the Qt database drivers and window-system plugins,
+# Qt's Traditional Chinese texts and the Traditional Chinese font.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zrx0103)
 set(CPACK_PACKAGE_VENDOR "ZRX")
@@ -47,7 +47,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libqt6sql6-sqlite, libqt6sql6-psql, qt6-qpa-plugins, fonts-noto-cjk")
+  "libqt6sql6-sqlite, libqt6sql6-psql, qt6-qpa-plugins, qt6-translations-l10n, fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6sql6-odbc")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "odbc-postgresql, tdsodbc")
 set(CPACK_STRIP_FILES ON)

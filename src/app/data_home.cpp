@@ -7,8 +7,8 @@
 
 #include "app/init_global.h"
 #include "common/app_settings.h"
-#include "common/messages.h"
 #include "common/settings_store.h"
+#include "db/messages.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <exception>
 #include <memory>
 
-#include "common/app_settings.h"
 #include "app/batch_run.h"
 #include "app/command_line.h"
 #include "app/console_prompts.h"
@@ -18,17 +17,19 @@
 #include "app/init_global.h"
 #include "app/init_qjv.h"
 #include "app/program_font.h"
+#include "app/qt_translation.h"
 #include "app/single_instance.h"
+#include "common/app_settings.h"
 #include "common/built_in_files.h"
 #include "common/err.h"
 #include "common/errlog.h"
-#include "common/messages.h"
 #include "common/prompts.h"
-#include "common/rights.h"
 #include "common/version.h"
 #include "common/window_helpers.h"
 #include "db/adodb.h"
 #include "db/demo_chain.h"
+#include "db/messages.h"
+#include "db/rights.h"
 #include "dialogs/real_prompts.h"
 
 namespace {
@@ -104,6 +105,7 @@ int RunProgram(QApplication& app, const CommandLine& cl, const QElapsedTimer& st
   // The real windows first: a lock file that cannot be made is told in a box.
   app.setFont(ProgramFont());
   app.setWindowIcon(QIcon(BuiltInPath(QStringLiteral("icons/zrx0103.png"))));
+  InstallQtTranslation(QtTranslationFolders(a.ProgDir));
   std::unique_ptr<ConsolePrompts> console;
   if (cl.checkStart)
     console = std::make_unique<ConsolePrompts>();

@@ -7,7 +7,7 @@
 
 #include "app/data_home.h"
 #include "common/app_settings.h"
-#include "common/messages.h"
+#include "db/messages.h"
 #include "distribution/xx_files.h"
 #include "promo/promo_check_list.h"
 #include "support/scripted_prompts.h"

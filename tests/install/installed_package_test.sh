@@ -167,7 +167,7 @@ check "manual page made from --help" bash -c 'zcat "$1" | grep -q -- "--home DIR
 check "the mark of an installed program" test -f "$work/root/usr/share/zrx0103/installed"
 depends=$(dpkg-deb -f "$deb" Depends)
 for p in libqt6core6 libqt6widgets6 libqt6sql6 libpq5 libxlsxwriter libzip libicu libqt6sql6-sqlite \
-         libqt6sql6-psql qt6-qpa-plugins fonts-noto-cjk; do
+         libqt6sql6-psql qt6-qpa-plugins qt6-translations-l10n fonts-noto-cjk; do
   check "depends on $p" grep -q "$p" <<<"$depends"
 done
 check "the program names no folder of the checkout" bash -c '! grep -qa -- "$1" "$2"' _ "$src" "$work/root/usr/bin/zrx0103"
