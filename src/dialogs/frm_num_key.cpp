@@ -5,22 +5,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/status_line.h"
 #include "dialogs/dialog_errors.h"
 #include "dialogs/keypad_parts.h"
 
 frmNumKey::frmNumKey(QWidget* parent)
     : KeypadWindow(parent, QStringLiteral("frmNumKey"), QStringLiteral("數字輸入視窗")) {
   auto* box = new QVBoxLayout(this);
-  txtDisp = new QLineEdit(this);
-  txtDisp->setObjectName(QStringLiteral("txtDisp"));
+  addDisplay(box);
   txtDisp->setReadOnly(true);
   txtDisp->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  QFont f = txtDisp->font();
-  f.setPointSize(24);
-  f.setBold(true);
-  txtDisp->setFont(f);
-  box->addWidget(txtDisp);
 
   auto* keys = KeyGrid(this, DigitCaptions(), 3, 24,
                        [this](const QString& cap) { cmdNum_Click(cap); });
@@ -42,11 +35,7 @@ frmNumKey::frmNumKey(QWidget* parent)
   keys->addWidget(cmdOK, 3, 3);
   box->addLayout(keys);
 
-  elaMsg = new StatusLine(this);
-  elaMsg->setObjectName(QStringLiteral("elaMsg"));
-  box->addWidget(elaMsg);
-
-  FilterKeysOf(this, this);
+  addStatusLine(box);
 }
 
 bool frmNumKey::ShowInput(QString& pvInputText, const std::optional<QString>& pvDefault) {

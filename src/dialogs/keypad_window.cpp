@@ -16,6 +16,23 @@ KeypadWindow::KeypadWindow(QWidget* parent, const QString& name, const QString& 
   SetUpWindowFrame(this, name, defaultCaption);
 }
 
+void KeypadWindow::addDisplay(QVBoxLayout* box) {
+  txtDisp = new QLineEdit(this);
+  txtDisp->setObjectName(QStringLiteral("txtDisp"));
+  QFont f = txtDisp->font();
+  f.setPointSize(24);
+  f.setBold(true);
+  txtDisp->setFont(f);
+  box->addWidget(txtDisp);
+}
+
+void KeypadWindow::addStatusLine(QVBoxLayout* box) {
+  elaMsg = new StatusLine(this);
+  elaMsg->setObjectName(QStringLiteral("elaMsg"));
+  box->addWidget(elaMsg);
+  FilterKeysOf(this, this);
+}
+
 bool KeypadWindow::openPad(QString& pvInputText, const QString& caption, const QString& status,
                            const std::optional<QString>& pvDefault) {
   setWindowTitle(caption);
@@ -80,13 +97,7 @@ TextKeypadWindow::TextKeypadWindow(QWidget* parent, const QString& name,
                                    const QString& defaultCaption, const QStringList& letters)
     : KeypadWindow(parent, name, defaultCaption) {
   auto* box = new QVBoxLayout(this);
-  txtDisp = new QLineEdit(this);
-  txtDisp->setObjectName(QStringLiteral("txtDisp"));
-  QFont f = txtDisp->font();
-  f.setPointSize(24);
-  f.setBold(true);
-  txtDisp->setFont(f);
-  box->addWidget(txtDisp);
+  addDisplay(box);
 
   auto* pads = new QHBoxLayout;
   pads->addLayout(KeyGrid(this, letters, 6, 18, [this](const QString& cap) { cmdChr_Click(cap); }),
@@ -111,11 +122,7 @@ TextKeypadWindow::TextKeypadWindow(QWidget* parent, const QString& name,
   bar->addWidget(cmdOK);
   box->addLayout(bar);
 
-  elaMsg = new StatusLine(this);
-  elaMsg->setObjectName(QStringLiteral("elaMsg"));
-  box->addWidget(elaMsg);
-
-  FilterKeysOf(this, this);
+  addStatusLine(box);
 }
 
 bool TextKeypadWindow::openWithHeader(QString& pvInputText, const QString& pvHeader,

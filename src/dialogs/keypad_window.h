@@ -13,6 +13,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 class StatusLine;
 
 class KeypadWindow : public QDialog {
@@ -35,6 +36,12 @@ class KeypadWindow : public QDialog {
   // otherwise false and pvInputText untouched.
   bool openPad(QString& pvInputText, const QString& caption, const QString& status,
                const std::optional<QString>& pvDefault);
+
+  // The display txtDisp (24 pt bold) added to box.
+  void addDisplay(QVBoxLayout* box);
+  // The status line elaMsg added to box, the last control: then the keys of every control of
+  // the window go through the window's key handling.
+  void addStatusLine(QVBoxLayout* box);
 
   // The window's own keys; true when the key was used. Keys it leaves go on to Enter and Esc.
   virtual bool Form_KeyDown(int key, Qt::KeyboardModifiers mods);
