@@ -1,17 +1,11 @@
 #include "dialogs/fm_menu_disp.h"
 
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 #include "common/err.h"
 #include "common/errlog.h"
 #include "common/flexgrid.h"
 #include "common/status_line.h"
 #include "common/window_helpers.h"
 #include "dialogs/dialog_errors.h"
-#include "dialogs/picker_modal.h"
 #include "dialogs/picker_query.h"
 #include "dialogs/picker_tree_marks.h"
 
@@ -20,35 +14,12 @@ constexpr int kWidthTwips = 6600;
 constexpr int kHeightTwips = 7200;
 }  // namespace
 
-fmMenuDisp::fmMenuDisp(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("fmMenuDisp"));
-  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-  setWindowTitle(QStringLiteral("Menu"));
-
-  auto* box = new QVBoxLayout(this);
-  fgList = new FlexGrid(this);
-  fgList->setObjectName(QStringLiteral("fgList"));
-  fgList->setEditable(false);
-  marks_ = new PickerTreeMarks(fgList, -1);
-  box->addWidget(fgList, 1);
-
-  auto* bar = new QHBoxLayout;
-  cmdOK = new QPushButton(QStringLiteral("確定"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdCancel = new QPushButton(QStringLiteral("&X取消"), this);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-  for (QPushButton* b : {cmdOK, cmdCancel}) b->setAutoDefault(false);
-  bar->addWidget(cmdOK);
-  bar->addWidget(cmdCancel);
-  box->addLayout(bar);
-
+fmMenuDisp::fmMenuDisp(QWidget* parent)
+    : TreePickWindow(parent, QStringLiteral("fmMenuDisp"), QStringLiteral("Menu"), -1) {
+  addButtonBar();
   elaMsg = new StatusLine(this);
   elaMsg->setObjectName(QStringLiteral("elaMsg"));
-  box->addWidget(elaMsg);
-
-  connect(fgList, &FlexGrid::cellClicked, this, [this](int r, int) { fgList_Click(r); });
-  connect(cmdOK, &QPushButton::clicked, this, &fmMenuDisp::cmdOK_Click);
-  connect(cmdCancel, &QPushButton::clicked, this, &fmMenuDisp::cmdCancel_Click);
+  box_->addWidget(elaMsg);
 
   RunLoggedVoid(QStringLiteral("fmMenuDisp_Form_Load"), [&] {
     fgList->setFormatString(QStringLiteral("No|Menu類別|品項名稱|"));
@@ -58,21 +29,12 @@ fmMenuDisp::fmMenuDisp(QWidget* parent) : QDialog(parent) {
 
 bool fmMenuDisp::SelectItem() {
   return RunLogged(QStringLiteral("SelectItem"), false, [&] {
-    chosen_ = false;
-    cancelled_ = false;
-    if (!ItemDisp()) {
-      LogError(QStringLiteral("SelectItem"));
-      return false;
-    }
-    fgList->setFocus();
-    RunPickerModal(this);
-    return chosen_ && !cancelled_;
+    return pickFromTree(QStringLiteral("SelectItem"), [this] { return ItemDisp(); });
   });
 }
 
 bool fmMenuDisp::ItemDisp() {
-  fgList->setRedraw(false);
-  fgList->clearData();
+  beginTree();
   RecordSet types =
       PickerQuery(QStringLiteral("SELECT TypeNo, TypeName, Remark  From MENUTYPE    ORDER BY TypeNo"));
   bool ok = types.isOpen();
@@ -98,10 +60,7 @@ bool fmMenuDisp::ItemDisp() {
                               .join(QLatin1Char('\t')));
     }
   }
-  fgList->outline(0);
-  fgList->setRedraw(true);
-  fgList->autoSizeAll();
-  marks_->clear();
+  endTree(0);
   return ok;
 }
 
@@ -121,20 +80,4 @@ void fmMenuDisp::cmdOK_Click() {
   TypeNo = fgList->textMatrix(r, 0);
   ItemName = fgList->textMatrix(r, 2);
   accept();
-}
-
-void fmMenuDisp::cmdCancel_Click() { reject(); }
-
-void fmMenuDisp::reject() {
-  cancelled_ = true;
-  QDialog::reject();
-}
-
-void fmMenuDisp::keyPressEvent(QKeyEvent* event) {
-  // Esc does not close the item picker.
-  if (event->key() == Qt::Key_Escape) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }

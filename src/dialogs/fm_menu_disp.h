@@ -4,15 +4,13 @@
 // KPtype) under the header "No|Menu類別|品項名稱|". Clicking a category row collapses or
 // expands it; clicking an item row toggles its mark. The window stays alive between calls;
 // callers read TypeNo, ItemName and the marked rows.
-#include <QDialog>
 #include <QString>
 
-class FlexGrid;
-class PickerTreeMarks;
-class QPushButton;
+#include "dialogs/tree_pick_window.h"
+
 class StatusLine;
 
-class fmMenuDisp : public QDialog {
+class fmMenuDisp : public TreePickWindow {
   Q_OBJECT
  public:
   explicit fmMenuDisp(QWidget* parent = nullptr);
@@ -28,22 +26,10 @@ class fmMenuDisp : public QDialog {
   QString TypeNo;
   QString ItemName;
 
-  // Handlers.
-  void fgList_Click(int row);
-  void cmdOK_Click();
-  void cmdCancel_Click();
-  void reject() override;  // the close box: as "&X取消"
-
-  FlexGrid* fgList;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
+  // Handlers ("&X取消" and the close box are the tree picker's own).
+  void fgList_Click(int row) override;
+  void cmdOK_Click() override;
 
  private:
-  QPushButton* cmdOK;
-  QPushButton* cmdCancel;
   StatusLine* elaMsg;
-  PickerTreeMarks* marks_;
-  bool chosen_ = false;
-  bool cancelled_ = false;
 };

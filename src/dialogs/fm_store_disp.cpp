@@ -1,10 +1,6 @@
 #include "dialogs/fm_store_disp.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "common/app_settings.h"
 #include "common/err.h"
@@ -13,7 +9,6 @@
 #include "common/quote.h"
 #include "common/window_helpers.h"
 #include "dialogs/dialog_errors.h"
-#include "dialogs/picker_modal.h"
 #include "dialogs/picker_query.h"
 #include "dialogs/picker_tree_marks.h"
 
@@ -22,37 +17,14 @@ constexpr int kWidthTwips = 3600;
 constexpr int kHeightTwips = 6000;
 }  // namespace
 
-fmStoreDisp::fmStoreDisp(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("fmStoreDisp"));
-  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-  setWindowTitle(QString());
-
-  auto* box = new QVBoxLayout(this);
-  fgList = new FlexGrid(this);
-  fgList->setObjectName(QStringLiteral("fgList"));
-  fgList->setEditable(false);
+fmStoreDisp::fmStoreDisp(QWidget* parent)
+    : TreePickWindow(parent, QStringLiteral("fmStoreDisp"), QString(), kMarkColour) {
   fgList->setFormatString(QStringLiteral("區域別|店代號"));
-  marks_ = new PickerTreeMarks(fgList, kMarkColour);
-  box->addWidget(fgList, 1);
-
   chkAll = new QCheckBox(QStringLiteral("選擇所有的分店"), this);
   chkAll->setObjectName(QStringLiteral("chkAll"));
-  box->addWidget(chkAll);
-
-  auto* bar = new QHBoxLayout;
-  cmdOK = new QPushButton(QStringLiteral("確定"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdCancel = new QPushButton(QStringLiteral("&X取消"), this);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-  for (QPushButton* b : {cmdOK, cmdCancel}) b->setAutoDefault(false);
-  bar->addWidget(cmdOK);
-  bar->addWidget(cmdCancel);
-  box->addLayout(bar);
-
-  connect(fgList, &FlexGrid::cellClicked, this, [this](int r, int) { fgList_Click(r); });
+  box_->addWidget(chkAll);
+  addButtonBar();
   connect(chkAll, &QCheckBox::clicked, this, &fmStoreDisp::chkAll_Click);
-  connect(cmdOK, &QPushButton::clicked, this, &fmStoreDisp::cmdOK_Click);
-  connect(cmdCancel, &QPushButton::clicked, this, &fmStoreDisp::cmdCancel_Click);
 
   RunLoggedVoid(QStringLiteral("fmMenuDisp_Form_Load"), [&] {
     resize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
@@ -76,19 +48,12 @@ bool fmStoreDisp::SelectStore() {
 
 bool fmStoreDisp::run(Mode mode) {
   mode_ = mode;
-  chosen_ = false;
-  cancelled_ = false;
   // "All stores" belongs to the multi-store mode; each call starts with it unticked.
   chkAll->setChecked(false);
   chkAll->setVisible(mode == Mode::SelectStore);
-  if (!StoreDisp()) {
-    LogError(mode == Mode::SelectStore ? QStringLiteral("SelectStore")
-                                       : QStringLiteral("SelectOneStore"));
-    return false;
-  }
-  fgList->setFocus();
-  RunPickerModal(this);
-  return chosen_ && !cancelled_;
+  return pickFromTree(mode == Mode::SelectStore ? QStringLiteral("SelectStore")
+                                                : QStringLiteral("SelectOneStore"),
+                      [this] { return StoreDisp(); });
 }
 
 bool fmStoreDisp::hiddenForGroup(const QString& storeId, bool& hidden) const {
@@ -105,8 +70,7 @@ bool fmStoreDisp::hiddenForGroup(const QString& storeId, bool& hidden) const {
 }
 
 bool fmStoreDisp::StoreDisp() {
-  fgList->setRedraw(false);
-  fgList->clearData();
+  beginTree();
   bool ok = true;
   RecordSet zones = PickerQuery(
       QStringLiteral("SELECT distinct ZoneNo  From Store   where zoneno <> 'XXX'    ORDER BY ZoneNo"));
@@ -127,10 +91,7 @@ bool fmStoreDisp::StoreDisp() {
       AddTreeLeaf(fgList, zone + QLatin1Char('\t') + storeId);
     }
   }
-  fgList->outline(1);
-  fgList->setRedraw(true);
-  fgList->autoSizeAll();
-  marks_->clear();
+  endTree(1);
   return ok;
 }
 
@@ -170,20 +131,4 @@ void fmStoreDisp::cmdOK_Click() {
     return;
   }
   if (r < fgList->fixedRows() && mode_ == Mode::SelectStore && chkAll->isChecked()) accept();
-}
-
-void fmStoreDisp::cmdCancel_Click() { reject(); }
-
-void fmStoreDisp::reject() {
-  cancelled_ = true;
-  QDialog::reject();
-}
-
-void fmStoreDisp::keyPressEvent(QKeyEvent* event) {
-  // Esc does not close the store picker.
-  if (event->key() == Qt::Key_Escape) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }

@@ -4,15 +4,13 @@
 // the stores the user's group may not see (StoreRight.CFlag = "Y" for App().APID and
 // App().GrpID). Clicking a zone row collapses or expands it; zone rows are never chosen.
 // The window stays alive between calls; callers read ZoneNo, StoreID and the marked rows.
-#include <QDialog>
 #include <QString>
 
-class FlexGrid;
-class PickerTreeMarks;
-class QCheckBox;
-class QPushButton;
+#include "dialogs/tree_pick_window.h"
 
-class fmStoreDisp : public QDialog {
+class QCheckBox;
+
+class fmStoreDisp : public TreePickWindow {
   Q_OBJECT
  public:
   // Background of a marked store row (&H00FFFF80).
@@ -37,18 +35,12 @@ class fmStoreDisp : public QDialog {
   QString ZoneNo;
   QString StoreID;
 
-  // Handlers.
-  void fgList_Click(int row);
+  // Handlers ("&X取消" and the close box are the tree picker's own).
+  void fgList_Click(int row) override;
   void chkAll_Click();
-  void cmdOK_Click();
-  void cmdCancel_Click();
-  void reject() override;  // the close box: as "&X取消"
+  void cmdOK_Click() override;
 
-  FlexGrid* fgList;
   QCheckBox* chkAll;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   enum class Mode { SelectOneStore, SelectStore };
@@ -56,11 +48,6 @@ class fmStoreDisp : public QDialog {
   bool hiddenForGroup(const QString& storeId, bool& hidden) const;
   bool run(Mode mode);
 
-  QPushButton* cmdOK;
-  QPushButton* cmdCancel;
-  PickerTreeMarks* marks_;
   Mode mode_ = Mode::SelectStore;
-  bool chosen_ = false;
-  bool cancelled_ = false;
   bool hasStoreRight_ = false;
 };

@@ -1,15 +1,12 @@
 #pragma once
 // frmANumKey: the alphanumeric keypad. An editable display (typing goes straight into it)
 // with letter buttons "A" to "Z", "%", ".", "-" and digit buttons; Enter or "確定" confirms.
-#include <QDialog>
 #include <QString>
 #include <optional>
 
-class QLineEdit;
-class QPushButton;
-class StatusLine;
+#include "dialogs/keypad_window.h"
 
-class frmANumKey : public QDialog {
+class frmANumKey : public TextKeypadWindow {
   Q_OBJECT
  public:
   explicit frmANumKey(QWidget* parent = nullptr);
@@ -19,28 +16,9 @@ class frmANumKey : public QDialog {
   bool ShowInput2(QString& pvInputText, const QString& pvHeader,
                   const std::optional<QString>& pvDefault = std::nullopt);
 
-  // Button handlers.
-  void cmdNum_Click(const QString& caption);  // "0".."9", "00"
-  void cmdChr_Click(const QString& caption);  // "A".."Z", "%", ".", "-"
-  void cmdBack_Click();
-  void cmdClear_Click();
-  void cmdOK_Click();
-  void cmdExit_Click();
-
-  // Shown, the window has the focus in the display with the caret after its text.
-  void setVisible(bool visible) override;
-
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+  // Esc is not a key of this window.
+  bool Form_KeyDown(int key, Qt::KeyboardModifiers mods) override;
   // When the window is shown or activated the focus goes to the display.
   void changeEvent(QEvent* event) override;
-
- private:
-  void caretToEnd();
-
-  QLineEdit* txtDisp;
-  StatusLine* elaMsg;
-  QPushButton* cmdOK;
-  bool confirmed_ = false;
 };

@@ -6,14 +6,15 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
-#include <QVBoxLayout>
 
 #include "common/errlog.h"
 #include "common/flexgrid.h"
 #include "common/window_helpers.h"
 #include "db/grid_loaders.h"
+#include "dialogs/code_list_parts.h"
 #include "dialogs/dialog_errors.h"
 #include "dialogs/picker_modal.h"
+#include "dialogs/window_frame.h"
 
 namespace {
 const QString kCaption = QStringLiteral("選取項目輔助視窗");
@@ -26,37 +27,23 @@ constexpr int kPageRows = 7;
 }  // namespace
 
 frmCombo::frmCombo(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("frmCombo"));
-  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-  setWindowTitle(kCaption);
-
-  auto* box = new QVBoxLayout(this);
-  fgCode = new FlexGrid(this);
-  fgCode->setObjectName(QStringLiteral("fgCode"));
-  fgCode->setEditable(false);
-  fgCode->setSelectionMode(FlexGrid::SelectionMode::ByRow);
-  fgCode->setFormatString(kHead0 + QLatin1Char('|') + kHead1);
-  box->addWidget(fgCode, 1);
-
-  auto* bar = new QHBoxLayout;
-  cmdPageDown = new QPushButton(this);
-  cmdPageDown->setObjectName(QStringLiteral("cmdPageDown"));
+  const CodeListParts parts = SetUpCodeList(this, {.name = QStringLiteral("frmCombo"),
+                                                   .caption = kCaption,
+                                                   .header = kHead0 + QLatin1Char('|') + kHead1,
+                                                   .widthTwips = kWidthTwips,
+                                                   .heightTwips = kHeightTwips});
+  fgCode = parts.fgCode;
+  cmdPageDown = BarButton(this, QString(), QStringLiteral("cmdPageDown"));
   cmdPageDown->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-  cmdPageDown->setAutoDefault(false);
-  cmdCancel = new QPushButton(QStringLiteral("取消"), this);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-  cmdCancel->setAutoDefault(false);
-  bar->addWidget(cmdPageDown);
-  bar->addStretch(1);
-  bar->addWidget(cmdCancel);
-  box->addLayout(bar);
+  cmdCancel = BarButton(this, QStringLiteral("取消"), QStringLiteral("cmdCancel"));
+  parts.bar->addWidget(cmdPageDown);
+  parts.bar->addStretch(1);
+  parts.bar->addWidget(cmdCancel);
 
   connect(fgCode, &FlexGrid::cellClicked, this, [this](int, int) { fgCode_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, &frmCombo::cmdCancel_Click);
   connect(cmdPageDown, &QPushButton::clicked, this, &frmCombo::cmdPageDown_Click);
   fgCode->viewport()->installEventFilter(this);
-
-  resize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
   PlaceFormBottomRight(this);
 }
 
@@ -97,13 +84,13 @@ bool frmCombo::runPick() {
   fgCode->autoSizeAll();
   fgCode->setFocus();
   RunPickerModal(this);
-  return pickedRow_ >= fgCode->fixedRows() && pickedRow_ < fgCode->rows();
+  return IsDataRow(fgCode, pickedRow_);
 }
 
 void frmCombo::fgCode_Click() {
   RunLoggedVoid(QStringLiteral("fgCode_Click"), [&] {
     const int r = fgCode->row();
-    if (r >= fgCode->fixedRows() && r < fgCode->rows()) pickedRow_ = r;
+    if (IsDataRow(fgCode, r)) pickedRow_ = r;
     accept();
   });
   // A failing handler still closes the window, without a pick.

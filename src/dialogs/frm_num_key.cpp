@@ -1,35 +1,19 @@
 #include "dialogs/frm_num_key.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/status_line.h"
-#include "common/window_helpers.h"
 #include "dialogs/dialog_errors.h"
 #include "dialogs/keypad_parts.h"
 
-namespace {
-const QString kDefaultCaption = QStringLiteral("數字輸入視窗");
-}
-
-frmNumKey::frmNumKey(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("frmNumKey"));
-  setWindowTitle(kDefaultCaption);
-  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-
+frmNumKey::frmNumKey(QWidget* parent)
+    : KeypadWindow(parent, QStringLiteral("frmNumKey"), QStringLiteral("數字輸入視窗")) {
   auto* box = new QVBoxLayout(this);
-  txtDisp = new QLineEdit(this);
-  txtDisp->setObjectName(QStringLiteral("txtDisp"));
+  addDisplay(box);
   txtDisp->setReadOnly(true);
   txtDisp->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  QFont f = txtDisp->font();
-  f.setPointSize(24);
-  f.setBold(true);
-  txtDisp->setFont(f);
-  box->addWidget(txtDisp);
 
   auto* keys = KeyGrid(this, DigitCaptions(), 3, 24,
                        [this](const QString& cap) { cmdNum_Click(cap); });
@@ -51,42 +35,24 @@ frmNumKey::frmNumKey(QWidget* parent) : QDialog(parent) {
   keys->addWidget(cmdOK, 3, 3);
   box->addLayout(keys);
 
-  elaMsg = new StatusLine(this);
-  elaMsg->setObjectName(QStringLiteral("elaMsg"));
-  box->addWidget(elaMsg);
-
-  FilterKeysOf(this, this);
+  addStatusLine(box);
 }
 
 bool frmNumKey::ShowInput(QString& pvInputText, const std::optional<QString>& pvDefault) {
   return RunLogged(QStringLiteral("frmNumKey_ShowInput"), false, [&] {
-    return openPad(pvInputText, kDefaultCaption, QStringLiteral("請輸入數字.."), pvDefault);
+    return openPad(pvInputText, defaultCaption(), QStringLiteral("請輸入數字.."), pvDefault);
   });
 }
 
 bool frmNumKey::ShowInput2(QString& pvInputText, const QString& pvHead,
                            const std::optional<QString>& pvDefault) {
   return RunLogged(QStringLiteral("frmNumKey_ShowInput2"), false, [&] {
-    const QString head = pvHead.isEmpty() ? kDefaultCaption : pvHead;
+    const QString head = pvHead.isEmpty() ? defaultCaption() : pvHead;
     return openPad(pvInputText, head, head, pvDefault);
   });
 }
 
-bool frmNumKey::openPad(QString& pvInputText, const QString& caption, const QString& status,
-                        const std::optional<QString>& pvDefault) {
-  setWindowTitle(caption);
-  elaMsg->setText(status);
-  txtDisp->setEchoMode(QLineEdit::Normal);
-  txtDisp->setText(pvDefault.value_or(QString()));
-  confirmed_ = false;
-  adjustSize();
-  PlaceFormBottomRight(this);
-  cmdOK->setFocus();
-  exec();
-  if (!confirmed_) return false;
-  pvInputText = txtDisp->text();
-  return true;
-}
+void frmNumKey::focusOnOpen() { cmdOK->setFocus(); }
 
 void frmNumKey::cmdNum_Click(const QString& caption) {
   AppendToDisplay(txtDisp, caption);
@@ -98,16 +64,6 @@ void frmNumKey::cmdDot_Click() { AppendToDisplay(txtDisp, QStringLiteral(".")); 
 void frmNumKey::cmdBack_Click() { BackSpaceDisplay(txtDisp); }
 
 void frmNumKey::cmdClear_Click() { txtDisp->clear(); }
-
-void frmNumKey::cmdOK_Click() {
-  confirmed_ = true;
-  accept();
-}
-
-void frmNumKey::cmdExit_Click() {
-  confirmed_ = false;
-  reject();
-}
 
 bool frmNumKey::Form_KeyDown(int key, Qt::KeyboardModifiers mods) {
   if (key >= Qt::Key_0 && key <= Qt::Key_9) {
@@ -127,27 +83,7 @@ bool frmNumKey::Form_KeyDown(int key, Qt::KeyboardModifiers mods) {
     case Qt::Key_Delete:
       txtDisp->clear();
       return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      cmdOK_Click();
-      return true;
-    case Qt::Key_Escape:
-      cmdExit_Click();
-      return true;
     default:
       return false;
   }
-}
-
-bool frmNumKey::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(event);
-    if (Form_KeyDown(k->key(), k->modifiers())) return true;
-  }
-  return QDialog::eventFilter(watched, event);
-}
-
-void frmNumKey::keyPressEvent(QKeyEvent* event) {
-  if (Form_KeyDown(event->key(), event->modifiers())) return;
-  QDialog::keyPressEvent(event);
 }

@@ -2,13 +2,16 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
+#include "common/err.h"
+#include "common/errlog.h"
 #include "common/flexgrid.h"
 #include "common/window_helpers.h"
 #include "db/recordset.h"
+#include "dialogs/code_list_parts.h"
 #include "dialogs/dialog_errors.h"
 #include "dialogs/picker_modal.h"
+#include "dialogs/window_frame.h"
 
 namespace {
 constexpr int kWidthTwips = 3600;
@@ -16,36 +19,33 @@ constexpr int kHeightTwips = 4200;
 }  // namespace
 
 frmPickF1::frmPickF1(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("frmPickF1"));
-  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-  setWindowTitle(QStringLiteral("選取項目輔助視窗"));
-
-  auto* box = new QVBoxLayout(this);
-  fgCode = new FlexGrid(this);
-  fgCode->setObjectName(QStringLiteral("fgCode"));
-  fgCode->setEditable(false);
-  fgCode->setSelectionMode(FlexGrid::SelectionMode::ByRow);
+  const CodeListParts parts = SetUpCodeList(this, {.name = QStringLiteral("frmPickF1"),
+                                                   .caption = QStringLiteral("選取項目輔助視窗"),
+                                                   .header = {},  // no header line of its own
+                                                   .widthTwips = kWidthTwips,
+                                                   .heightTwips = kHeightTwips});
+  fgCode = parts.fgCode;
   fgCode->setFixedRows(0);
   fgCode->setCols(1);
   fgCode->setRows(0);
-  box->addWidget(fgCode, 1);
-
-  auto* bar = new QHBoxLayout;
-  cmdExit = new QPushButton(QStringLiteral("離開"), this);
-  cmdExit->setObjectName(QStringLiteral("cmdExit"));
-  cmdExit->setAutoDefault(false);
-  bar->addStretch(1);
-  bar->addWidget(cmdExit);
-  box->addLayout(bar);
+  cmdExit = BarButton(this, QStringLiteral("離開"), QStringLiteral("cmdExit"));
+  parts.bar->addStretch(1);
+  parts.bar->addWidget(cmdExit);
 
   connect(fgCode, &FlexGrid::cellClicked, this, [this](int r, int) { fgCode_Click(r); });
   connect(cmdExit, &QPushButton::clicked, this, &frmPickF1::cmdExit_Click);
-  resize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
 }
 
 bool frmPickF1::PickItem(const RecordSet& pRST, QString& pvItem) {
   return RunLogged(QStringLiteral("DispCode"), false, [&] {
     pickedRow_ = -1;
+    // A set whose query failed has nothing to list: the failure is told, not taken for an
+    // empty list.
+    if (pRST.failed()) {
+      SetErr(kDbErrorNumber, pRST.error());
+      LogError(QStringLiteral("DispCode"));
+      return false;
+    }
     fgCode->setRedraw(false);
     fgCode->setFixedRows(0);
     fgCode->setRows(0);
@@ -64,7 +64,7 @@ bool frmPickF1::PickItem(const RecordSet& pRST, QString& pvItem) {
     PlaceFormBottomRight(this);
     fgCode->setFocus();
     RunPickerModal(this);
-    if (pickedRow_ < 0 || pickedRow_ >= fgCode->rows()) return false;
+    if (!IsDataRow(fgCode, pickedRow_)) return false;
     pvItem = fgCode->textMatrix(pickedRow_, 0);
     return true;
   });
@@ -72,7 +72,7 @@ bool frmPickF1::PickItem(const RecordSet& pRST, QString& pvItem) {
 
 void frmPickF1::fgCode_Click(int row) {
   // Only a row under the mouse is a pick; a click beside the rows does nothing.
-  if (row < 0 || row >= fgCode->rows()) return;
+  if (!IsDataRow(fgCode, row)) return;
   fgCode->setRow(row);
   pickedRow_ = row;
   accept();

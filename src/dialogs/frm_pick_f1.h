@@ -15,8 +15,8 @@ class frmPickF1 : public QDialog {
   explicit frmPickF1(QWidget* parent = nullptr);
 
   // One row per record of pRST (from its current record on; the set itself is not moved).
-  // False without showing the window when there is no record; true on a pick with pvItem =
-  // the picked value.
+  // False without showing the window when there is no record, or when the set's query failed
+  // (logged as "DispCode"); true on a pick with pvItem = the picked value.
   bool PickItem(const RecordSet& pRST, QString& pvItem);
 
   // Handlers.

@@ -3,14 +3,15 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "common/flexgrid.h"
 #include "common/window_helpers.h"
 #include "db/grid_loaders.h"
 #include "db/recordset.h"
+#include "dialogs/code_list_parts.h"
 #include "dialogs/dialog_errors.h"
 #include "dialogs/picker_modal.h"
+#include "dialogs/window_frame.h"
 
 namespace {
 const QString kHead0 = QStringLiteral("代碼");
@@ -21,31 +22,21 @@ constexpr int kHeightTwips = 4200;
 
 frmPickF2::frmPickF2(QWidget* parent) : QDialog(parent) {
   RunLoggedVoid(QStringLiteral("載入代碼輸入輔助視窗"), [&] {
-    setObjectName(QStringLiteral("frmPickF2"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setWindowTitle(QStringLiteral("代碼輸入輔助視窗"));
-
-    auto* box = new QVBoxLayout(this);
-    fgCode = new FlexGrid(this);
-    fgCode->setObjectName(QStringLiteral("fgCode"));
-    fgCode->setEditable(false);
-    fgCode->setSelectionMode(FlexGrid::SelectionMode::ByRow);
-    fgCode->setFormatString(kHead0 + QLatin1Char('|') + kHead1);
-    box->addWidget(fgCode, 1);
-
-    auto* bar = new QHBoxLayout;
-    cmdCancel = new QPushButton(QStringLiteral("取消"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
-    bar->addStretch(1);
-    bar->addWidget(cmdCancel);
-    box->addLayout(bar);
+    const CodeListParts parts =
+        SetUpCodeList(this, {.name = QStringLiteral("frmPickF2"),
+                             .caption = QStringLiteral("代碼輸入輔助視窗"),
+                             .header = kHead0 + QLatin1Char('|') + kHead1,
+                             .widthTwips = kWidthTwips,
+                             .heightTwips = kHeightTwips});
+    fgCode = parts.fgCode;
+    cmdCancel = BarButton(this, QStringLiteral("取消"), QStringLiteral("cmdCancel"));
+    parts.bar->addStretch(1);
+    parts.bar->addWidget(cmdCancel);
 
     connect(fgCode, &FlexGrid::cellClicked, this, [this](int r, int) { fgCode_Click(r); });
     connect(fgCode, &FlexGrid::keyDown, this,
             [this](int key, Qt::KeyboardModifiers) { fgCode_KeyDown(key); });
     connect(cmdCancel, &QPushButton::clicked, this, &frmPickF2::cmdCancel_Click);
-    resize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
   });
 }
 
@@ -81,7 +72,7 @@ bool frmPickF2::runPick(const QString& pvColHead1, const QString& pvColHead2) {
   if (!pvColHead2.isEmpty()) fgCode->setColCaption(1, pvColHead2);
   fgCode->setFocus();
   RunPickerModal(this);
-  if (pickedRow_ < fgCode->fixedRows() || pickedRow_ >= fgCode->rows()) {
+  if (!IsDataRow(fgCode, pickedRow_)) {
     PickCode.clear();
     PickDscp.clear();
     return false;
@@ -92,7 +83,7 @@ bool frmPickF2::runPick(const QString& pvColHead1, const QString& pvColHead2) {
 }
 
 void frmPickF2::pickRow(int row) {
-  if (row < fgCode->fixedRows() || row >= fgCode->rows()) return;
+  if (!IsDataRow(fgCode, row)) return;
   fgCode->setRow(row);
   pickedRow_ = row;
   accept();
@@ -103,7 +94,7 @@ void frmPickF2::fgCode_Click(int row) {
 }
 
 void frmPickF2::fgCode_KeyDown(int key) {
-  if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return;
+  if (!IsPickKey(key)) return;
   fgCode->cancelDefault();
   // Enter or Space without a current data row picks nothing.
   RunLoggedVoid(QStringLiteral("fgCode_KeyDown"), [&] { pickRow(fgCode->row()); });

@@ -2,15 +2,16 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "common/flexgrid.h"
 #include "common/prompts.h"
 #include "common/window_helpers.h"
 #include "db/grid_loaders.h"
 #include "db/recordset.h"
+#include "dialogs/code_list_parts.h"
 #include "dialogs/dialog_errors.h"
 #include "dialogs/picker_modal.h"
+#include "dialogs/window_frame.h"
 
 namespace {
 const QString kCaption = QStringLiteral("輔助輸入視窗");
@@ -19,27 +20,17 @@ constexpr int kHeightTwips = 5400;
 }  // namespace
 
 frmSelect::frmSelect(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("frmSelect"));
-  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-  setWindowTitle(kCaption);
-
-  auto* box = new QVBoxLayout(this);
-  fgCode = new FlexGrid(this);
-  fgCode->setObjectName(QStringLiteral("fgCode"));
-  fgCode->setEditable(false);
-  fgCode->setSelectionMode(FlexGrid::SelectionMode::ByRow);
-  box->addWidget(fgCode, 1);
-
-  auto* bar = new QHBoxLayout;
-  cmdOK = new QPushButton(QStringLiteral("確定"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdCancel = new QPushButton(QStringLiteral("取消"), this);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-  for (QPushButton* b : {cmdOK, cmdCancel}) b->setAutoDefault(false);
-  bar->addStretch(1);
-  bar->addWidget(cmdOK);
-  bar->addWidget(cmdCancel);
-  box->addLayout(bar);
+  const CodeListParts parts = SetUpCodeList(this, {.name = QStringLiteral("frmSelect"),
+                                                   .caption = kCaption,
+                                                   .header = {},  // no header line of its own
+                                                   .widthTwips = kWidthTwips,
+                                                   .heightTwips = kHeightTwips});
+  fgCode = parts.fgCode;
+  cmdOK = BarButton(this, QStringLiteral("確定"), QStringLiteral("cmdOK"));
+  cmdCancel = BarButton(this, QStringLiteral("取消"), QStringLiteral("cmdCancel"));
+  parts.bar->addStretch(1);
+  parts.bar->addWidget(cmdOK);
+  parts.bar->addWidget(cmdCancel);
 
   connect(cmdOK, &QPushButton::clicked, this, &frmSelect::cmdOK_Click);
   connect(cmdCancel, &QPushButton::clicked, this, &frmSelect::cmdCancel_Click);
@@ -48,7 +39,6 @@ frmSelect::frmSelect(QWidget* parent) : QDialog(parent) {
             // Ctrl+Space is left to the list: it toggles a mark in multi-row selection.
             if (mods == Qt::NoModifier || mods == Qt::KeypadModifier) fgCode_KeyDown(key);
           });
-  resize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
 }
 
 bool frmSelect::PickRST(const RecordSet& pRST, const QString& pvHead, const QString& pvTitle,
@@ -75,7 +65,7 @@ bool frmSelect::PickRST(const RecordSet& pRST, const QString& pvHead, const QStr
 
 void frmSelect::cmdOK_Click() {
   const int r = fgCode->row();
-  if (r < fgCode->fixedRows() || r >= fgCode->rows()) {
+  if (!IsDataRow(fgCode, r)) {
     MsgBox(QStringLiteral("請選擇一筆資料"));
     return;
   }
@@ -93,7 +83,7 @@ void frmSelect::cmdCancel_Click() {
 }
 
 void frmSelect::fgCode_KeyDown(int key) {
-  if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return;
+  if (!IsPickKey(key)) return;
   fgCode->cancelDefault();
   confirmed_ = true;
   accept();

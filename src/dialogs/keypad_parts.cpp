@@ -2,13 +2,9 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QVBoxLayout>
-
-#include "common/status_line.h"
 
 QPushButton* MakeKeyButton(QWidget* parent, const QString& caption, const QString& name,
                            int pointSize) {
@@ -77,47 +73,6 @@ void BackSpaceDisplay(QLineEdit* display) {
 
 void FilterKeysOf(QWidget* window, QObject* filter) {
   for (QWidget* w : window->findChildren<QWidget*>()) w->installEventFilter(filter);
-}
-
-TextKeypadControls BuildTextKeypad(QWidget* window, const QStringList& letters,
-                                   const TextKeypadHandlers& handlers) {
-  TextKeypadControls controls;
-  auto* box = new QVBoxLayout(window);
-  controls.txtDisp = new QLineEdit(window);
-  controls.txtDisp->setObjectName(QStringLiteral("txtDisp"));
-  QFont f = controls.txtDisp->font();
-  f.setPointSize(24);
-  f.setBold(true);
-  controls.txtDisp->setFont(f);
-  box->addWidget(controls.txtDisp);
-
-  auto* pads = new QHBoxLayout;
-  pads->addLayout(KeyGrid(window, letters, 6, 18, handlers.onChr), 2);
-  auto* digits = KeyGrid(window, DigitCaptions(), 3, 24, handlers.onNum);
-  auto* cmdBack = MakeBackButton(window);
-  QObject::connect(cmdBack, &QPushButton::clicked, window, handlers.onBack);
-  digits->addWidget(cmdBack, 3, 2);
-  pads->addLayout(digits, 1);
-  box->addLayout(pads);
-
-  auto* bar = new QHBoxLayout;
-  auto* cmdClear = MakeKeyButton(window, QStringLiteral("清除"), QStringLiteral("cmdClear"), 16);
-  QObject::connect(cmdClear, &QPushButton::clicked, window, handlers.onClear);
-  auto* cmdExit = MakeKeyButton(window, QStringLiteral("離開"), QStringLiteral("cmdExit"), 16);
-  QObject::connect(cmdExit, &QPushButton::clicked, window, handlers.onExit);
-  controls.cmdOK = MakeKeyButton(window, QStringLiteral("確定"), QStringLiteral("cmdOK"), 16);
-  QObject::connect(controls.cmdOK, &QPushButton::clicked, window, handlers.onOK);
-  bar->addWidget(cmdClear);
-  bar->addWidget(cmdExit);
-  bar->addWidget(controls.cmdOK);
-  box->addLayout(bar);
-
-  controls.elaMsg = new StatusLine(window);
-  controls.elaMsg->setObjectName(QStringLiteral("elaMsg"));
-  box->addWidget(controls.elaMsg);
-
-  FilterKeysOf(window, window);
-  return controls;
 }
 
 void FocusDisplayAtEnd(QLineEdit* display) {

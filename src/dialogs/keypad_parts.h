@@ -9,7 +9,6 @@ class QLineEdit;
 class QObject;
 class QPushButton;
 class QWidget;
-class StatusLine;
 
 // Keypad button with a large bold caption. It is never a default button: Enter is the
 // window's own key.
@@ -34,26 +33,6 @@ void AppendToDisplay(QLineEdit* display, const QString& text);
 void BackSpaceDisplay(QLineEdit* display);
 // Routes the key presses of the window's controls through filter (the window's key handler).
 void FilterKeysOf(QWidget* window, QObject* filter);
-
-// What the text keypads (frmANumKey, frmInput) do when their keys are clicked.
-struct TextKeypadHandlers {
-  std::function<void(const QString&)> onChr;  // a letter or sign key, its caption
-  std::function<void(const QString&)> onNum;  // a digit key, its caption
-  std::function<void()> onBack, onClear, onExit, onOK;
-};
-
-// The controls of a text keypad its window keeps.
-struct TextKeypadControls {
-  QLineEdit* txtDisp = nullptr;
-  StatusLine* elaMsg = nullptr;
-  QPushButton* cmdOK = nullptr;
-};
-
-// Lays out a text keypad in window: the display (24 pt bold), the keys of `letters` six to a
-// row beside the digit keys and the back-space button, the bar "清除" "離開" "確定", and the
-// status line. The key presses of every control are routed through the window's own filter.
-TextKeypadControls BuildTextKeypad(QWidget* window, const QStringList& letters,
-                                   const TextKeypadHandlers& handlers);
 
 // Focus in the display with the caret after its text, nothing selected (how the keypads open).
 void FocusDisplayAtEnd(QLineEdit* display);

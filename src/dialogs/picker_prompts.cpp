@@ -12,22 +12,11 @@
 #include "dialogs/frm_pick_f1.h"
 #include "dialogs/frm_pick_f2.h"
 #include "dialogs/frm_select.h"
+#include "dialogs/kept_window.h"
 #include "dialogs/picker_query.h"
 #include "dialogs/pickers.h"
 
 namespace {
-
-// The window of one kind, created once and kept; it follows the prompt owner.
-template <class W>
-W* Kept(QPointer<W>& window) {
-  QWidget* owner = promptOwner();
-  if (!window) {
-    window = new W(owner);
-  } else if (window->parentWidget() != owner) {
-    window->setParent(owner, window->windowFlags());
-  }
-  return window.data();
-}
 
 QString Extra(const PromptRequest& r, const char* key) {
   return r.extra.value(QLatin1String(key)).toString();

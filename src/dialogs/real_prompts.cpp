@@ -18,6 +18,7 @@
 #include "dialogs/frm_msg.h"
 #include "dialogs/frm_num_key.h"
 #include "dialogs/frm_sure.h"
+#include "dialogs/kept_window.h"
 #include "dialogs/picker_prompts.h"
 
 namespace {
@@ -31,18 +32,6 @@ QMessageBox::Icon BoxIcon(MsgIcon icon) {
     case MsgIcon::None: break;
   }
   return QMessageBox::NoIcon;
-}
-
-// The window of one kind, created once and kept; it follows the prompt owner.
-template <class W>
-W* Kept(QPointer<W>& window) {
-  QWidget* owner = promptOwner();
-  if (!window) {
-    window = new W(owner);
-  } else if (window->parentWidget() != owner) {
-    window->setParent(owner, window->windowFlags());
-  }
-  return window.data();
 }
 
 class RealPrompts : public Prompts {
