@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "common/err.h"
+#include "common/errlog.h"
 #include "common/flexgrid.h"
 #include "common/window_helpers.h"
 #include "db/grid_loaders.h"
@@ -53,8 +55,19 @@ bool frmPickF2::PickRST(const RecordSet& pRST, const QString& pvColHead1,
   return RunLogged(QStringLiteral("fmCode_PickCode"), false, [&] {
     PickCode.clear();
     PickDscp.clear();
+    // The list of an earlier call must never pass for this one's: a failed query is told, and
+    // a set without rows has nothing to pick.
+    if (pRST.failed()) {
+      SetErr(kDbErrorNumber, pRST.error());
+      LogError(QStringLiteral("fmCode_PickCode"));
+      fgCode->clearData();
+      return false;
+    }
     RecordSet rs = pRST;
-    FGLoadRST(fgCode, rs);
+    if (!FGLoadRST(fgCode, rs)) {
+      fgCode->clearData();
+      return false;
+    }
     if (fgCode->cols() < 2) fgCode->setCols(2);
     fgCode->setColCaption(0, kHead0);
     fgCode->setColCaption(1, kHead1);

@@ -93,4 +93,22 @@ TEST_F(PickF2Test, PickRSTListsTheRecordsUnderCodeAndDescription) {
   EXPECT_EQ(w.PickDscp, QStringLiteral("飯類"));
 }
 
+// The kept window still holds the list of the previous call: a set without rows or from a failed
+// query must not show (and let the user pick from) that list.
+TEST_F(PickF2Test, PickRSTWithNothingToListOpensNothing) {
+  fillDepartments();
+  RecordSet empty =
+      db->conn().query(QStringLiteral("Select TypeNo, TypeName From MENUTYPE Where TypeNo = -1"));
+  RecordSet failed = db->conn().query(QStringLiteral("Select TypeNo From NoSuchTable"));
+  ASSERT_TRUE(failed.failed());
+  PlayPicker play;
+  w.PickCode = QStringLiteral("K1");
+  EXPECT_FALSE(w.PickRST(empty));
+  EXPECT_FALSE(w.PickRST(failed));
+  EXPECT_EQ(play.shown(), 0);
+  EXPECT_EQ(w.PickCode, QString());
+  EXPECT_EQ(w.fgCode->rows(), w.fgCode->fixedRows());
+  EXPECT_TRUE(dir.readErr().contains(QStringLiteral("處理程序: (fmCode_PickCode)")));
+}
+
 }  // namespace
