@@ -14,7 +14,6 @@
 #include "common/settings_store.h"
 #include "common/system_info.h"
 #include "db/connection_limits.h"
-#include "db/connection_state.h"
 
 const QString ConnSettingsName = QStringLiteral("QJVCNT");
 
@@ -61,7 +60,7 @@ void ReopenHQConnection() {
       WriteLog(QStringLiteral("Retry count = %1").arg(retries));
       PauseForPerson(1000);
     }
-    if ((open = ReopenConnection(*gHQ))) break;
+    if ((open = gHQ->reopen())) break;
     if (retries >= 3) break;
   }
   gReopening = false;
@@ -81,10 +80,10 @@ void ReopenHQConnection() {
 }  // namespace
 
 Connection* HQConnection() {
-  if (gHQ && !gReopening && ConnectionLost(*gHQ)) ReopenHQConnection();
+  if (gHQ && !gReopening && gHQ->lost()) ReopenHQConnection();
   return gHQ.get();
 }
-bool HQConnectionLost() { return gHQ && ConnectionLost(*gHQ); }
+bool HQConnectionLost() { return gHQ && gHQ->lost(); }
 void SetHQConnection(std::unique_ptr<Connection> c) { gHQ = std::move(c); }
 Connection* StoreConnection() { return gStore.get(); }
 void CloseStoreConnection() { gStore.reset(); }

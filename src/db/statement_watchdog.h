@@ -8,6 +8,10 @@
 #include <mutex>
 #include <thread>
 
+// How long the watch waits beyond the command time-out before it cuts the connection: the
+// server's own statement time-out normally answers first.
+int StatementWatchGraceSeconds(int commandTimeoutSec);
+
 class StatementWatchdog {
  public:
   StatementWatchdog();

@@ -5,7 +5,6 @@
 
 #include "db/adodb.h"
 #include "db/connection_limits.h"
-#include "db/connection_state.h"
 #include "support/scripted_prompts.h"
 #include "support/test_env.h"
 
@@ -48,7 +47,7 @@ class ConnectionLoss : public ::testing::Test {
 
 TEST_F(ConnectionLoss, HealthyConnectionIsNotLost) {
   EXPECT_FALSE(HQConnectionLost());
-  EXPECT_FALSE(ConnectionLost(*HQConnection()));
+  EXPECT_FALSE(HQConnection()->lost());
   EXPECT_TRUE(prompts->asked.isEmpty());
 }
 
@@ -78,7 +77,7 @@ TEST_F(ConnectionLoss, CommandTimeoutBecomesTheServersStatementTimeout) {
   EXPECT_EQ(c->query("SHOW statement_timeout").text(0), "3s");
   // The server ends a statement that runs longer; the connection stays usable.
   EXPECT_FALSE(c->query("SELECT pg_sleep(10)").isOpen());
-  EXPECT_FALSE(ConnectionLost(*c));
+  EXPECT_FALSE(c->lost());
   EXPECT_EQ(c->query("SELECT 1").text(0), "1");
 }
 
