@@ -154,6 +154,9 @@ int StatementWatchGraceSeconds(int commandTimeoutSec) { return qMax(2, commandTi
 const QString TransactionInterruptedText = QStringLiteral(
     "交易進行中與資料庫的連線中斷, 已重新連線; 這筆交易的變更都沒有寫入");
 
+const QString CommitOutcomeUnknownText = QStringLiteral(
+    "確認交易時與資料庫的連線中斷, 無法得知變更是否已寫入, 請重新查詢後再處理");
+
 // Arms the connection's statement watch for the life of one statement.
 class Connection::Watch {
  public:
@@ -526,6 +529,12 @@ bool Connection::commit() {
     return true;
   }
   noteFailure(db_.lastError());
+  if (lost()) {
+    // The server may have received the COMMIT before the connection went.
+    inTransaction_ = false;
+    SetErr(Err().Number, CommitOutcomeUnknownText + QStringLiteral(" (") + Err().Description +
+                             QStringLiteral(")"));
+  }
   return false;
 }
 

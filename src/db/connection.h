@@ -95,6 +95,9 @@ class Connection {
 // The error of a statement, commit or rollback of a transaction whose connection was lost and
 // opened again since the transaction began: nothing of it was written.
 extern const QString TransactionInterruptedText;
+// The error of a commit whose connection was lost before the server answered: the server may
+// or may not have written the change.
+extern const QString CommitOutcomeUnknownText;
 
 // Reads one setting of a connection string (case-insensitive name, quotes removed); "" when
 // missing.

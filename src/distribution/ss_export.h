@@ -53,6 +53,7 @@ struct SSExportResult {
   QString error;        // set when the target folder could not be created (nothing exported)
   bool stopped = false;     // the head-office connection was lost: the run stopped there
   QStringList notWritten;   // IDs of the stores left without a file when the run stopped
+  QStringList notAttempted;  // of those, the stores the run did not come to
 };
 
 // The message of a run stopped by the loss of the head-office connection, and its status line.
