@@ -523,13 +523,14 @@ bool Connection::commit() {
     SetErr(kDbErrorNumber, TransactionInterruptedText);
     return false;
   }
+  const bool lostBefore = lost();
   const Watch watch(*this);
   if (db_.commit()) {
     inTransaction_ = false;
     return true;
   }
   noteFailure(db_.lastError());
-  if (lost()) {
+  if (!lostBefore && lost()) {
     // The server may have received the COMMIT before the connection went.
     inTransaction_ = false;
     SetErr(Err().Number, CommitOutcomeUnknownText + QStringLiteral(" (") + Err().Description +
