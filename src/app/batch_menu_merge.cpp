@@ -36,6 +36,7 @@ int RunMergeMenuBatch(const CommandLine& cl, const BatchConsole& io) {
                      : f.refused > 0 ? QStringLiteral("not merged, %1 lines refused").arg(f.refused)
                                      : QStringLiteral("not merged")));
     if (!f.merged) io.err(OneLine(f.failure));
+    for (const QString& why : f.reasons) io.err(GetFileName(f.path) + QLatin1Char(' ') + why);
     if (f.refused > 0)
       io.err(GetFileName(f.path) + QStringLiteral(": %1 lines refused, see ").arg(f.refused) +
              NativePath(MenuErrorFilePath(f.path)));

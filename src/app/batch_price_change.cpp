@@ -24,7 +24,10 @@ QString OneLine(QString text) {
 bool ReadBatch(const QDate& begin, const QDate& end, QList<PCBatchItem>& batch) {
   batch.clear();
   Connection* db = HQConnection();
-  if (!db) return false;
+  if (!db) {
+    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
+    return false;
+  }
   RecordSet rs = db->query(QStringLiteral("Select * from PriceChange ") +
                            QStringLiteral(" Where DateB = ") + QuotDate(begin) +
                            (end.isValid() ? QStringLiteral("    and DateE = ") + QuotDate(end)
@@ -96,7 +99,7 @@ int RunGenPCBatch(const CommandLine& cl, const BatchConsole& io) {
 
 namespace {
 
-using Loader = bool (*)(const QString&, QString*);
+using Loader = PriceFileLoad (*)(const QString&);
 
 int RunLoad(const CommandLine& cl, const BatchConsole& io, Loader load,
             QString (*failureText)(const QString&), const QString& kind) {
@@ -104,25 +107,29 @@ int RunLoad(const CommandLine& cl, const BatchConsole& io, Loader load,
     io.err(NativePath(cl.loadFile) + QStringLiteral("檔案找不到"));
     return kBatchFailed;
   }
-  QString msg;
-  if (!load(cl.loadFile, &msg)) {
+  const PriceFileLoad result = load(cl.loadFile);
+  if (!result.loaded) {
     io.err(OneLine(failureText(NativePath(cl.loadFile))));
-    if (!msg.isEmpty()) io.err(msg);
+    if (!result.failure.isEmpty()) io.err(result.failure);
     return kBatchFailed;
   }
-  io.out(msg);
-  io.out(kind + QStringLiteral(" loaded: ") + NativePath(cl.loadFile) + QStringLiteral(", ") + msg);
-  return kBatchOk;
+  io.out(result.summary);
+  io.out(kind + QStringLiteral(" loaded: ") + NativePath(cl.loadFile) + QStringLiteral(", ") +
+         result.summary);
+  if (result.skipped.isEmpty()) return kBatchOk;
+  // The other lines are loaded, but the file was not loaded whole: the run says so.
+  for (const QString& why : result.skipped) io.err(why);
+  io.err(QStringLiteral("%1 lines of ").arg(result.skipped.size()) + NativePath(cl.loadFile) +
+         QStringLiteral(" skipped"));
+  return kBatchFailed;
 }
 
 }  // namespace
 
 int RunLoadPCBatch(const CommandLine& cl, const BatchConsole& io) {
-  return RunLoad(cl, io, [](const QString& p, QString* m) { return ProcPCfile(p, m); },
-                 PCLoadFailureText, QStringLiteral("PC file"));
+  return RunLoad(cl, io, LoadPCFile, PCLoadFailureText, QStringLiteral("PC file"));
 }
 
 int RunLoadTCBatch(const CommandLine& cl, const BatchConsole& io) {
-  return RunLoad(cl, io, [](const QString& p, QString* m) { return fdMENUITEM_ProcTCfile(p, m); },
-                 TCLoadFailureText, QStringLiteral("TC file"));
+  return RunLoad(cl, io, LoadTCFile, TCLoadFailureText, QStringLiteral("TC file"));
 }

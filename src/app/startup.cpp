@@ -5,22 +5,23 @@
 #include <cstdio>
 #include <exception>
 
-#include "common/app_settings.h"
 #include "app/batch_run.h"
 #include "app/command_line.h"
 #include "app/fm_zrx0103.h"
 #include "app/init_global.h"
 #include "app/init_qjv.h"
 #include "app/program_font.h"
+#include "app/qt_translation.h"
 #include "app/single_instance.h"
+#include "common/app_settings.h"
 #include "common/err.h"
 #include "common/errlog.h"
-#include "common/messages.h"
 #include "common/prompts.h"
-#include "common/rights.h"
 #include "common/window_helpers.h"
 #include "db/adodb.h"
 #include "db/demo_chain.h"
+#include "db/messages.h"
+#include "db/rights.h"
 #include "dialogs/real_prompts.h"
 
 namespace {
@@ -72,6 +73,7 @@ int RunProgram(QApplication& app) {
 
   // The real windows first: a lock file that cannot be made is told in a box.
   app.setFont(ProgramFont());
+  InstallQtTranslation(QtTranslationFolders(a.ProgDir));
   InstallRealPrompts();
   SingleInstance instance(QDir::cleanPath(a.ProgDir + QStringLiteral("/../DAT")));
   int rc = 0;

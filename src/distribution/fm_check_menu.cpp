@@ -10,6 +10,7 @@
 
 #include "common/choosers.h"
 #include "common/dates.h"
+#include "common/err.h"
 #include "common/errlog.h"
 #include "common/files.h"
 #include "common/flexgrid.h"
@@ -27,9 +28,12 @@ const QString kErrTag = QStringLiteral("ERR");
 constexpr long kCyan = 0xFFFF00;
 constexpr long kRed = 0xFF;
 
+// A failed set (Err() saying why) when there is no connection.
 RecordSet Query(const QString& sql) {
   Connection* hq = HQConnection();
-  return hq ? hq->query(sql) : RecordSet();
+  if (hq) return hq->query(sql);
+  SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
+  return RecordSet();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "common/files.h"
 #include "common/quote.h"
 #include "common/text_file.h"
+#include "db/file_literal.h"
 #include "db/recordset.h"
 
 namespace {
@@ -48,6 +49,9 @@ MenuFileKind MenuCheckFileKind(const QString& path) {
 }
 
 QString MenuFileValue(const QString& field) {
+  FileLiteral literal;
+  if (ParseFileLiteral(field, literal)) return literal.plain();
+  // Not a literal the merge would take: the quotes around it are still left out.
   const QString t = field.trimmed();
   if (t.size() >= 2 && t.startsWith(QLatin1Char('\'')) && t.endsWith(QLatin1Char('\'')))
     return t.mid(1, t.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
@@ -59,12 +63,7 @@ bool ReadMenuCheckRows(const QString& path, MenuFileKind kind, QList<MenuFileRow
   rows.clear();
   QStringList lines;
   QString readError;
-  if (!ReadStoreFile(path, lines, &readError)) return Fail(error, readError);
-  for (int i = 0; i < lines.size(); ++i)
-    if (lines[i].contains(QChar(0xFFFD)))
-      return Fail(error, QStringLiteral("比對檔案不是Big5(950)編碼的文字檔: %1 (第 %2 行)")
-                             .arg(path)
-                             .arg(i + 1));
+  if (!ReadStoreFileChecked(path, lines, &readError)) return Fail(error, readError);
 
   int first = 0;  // the header line
   if (kind == MenuFileKind::Section) {
@@ -96,7 +95,8 @@ bool ReadMenuCheckRows(const QString& path, MenuFileKind kind, QList<MenuFileRow
         line.trimmed().startsWith(kSectionMark, Qt::CaseInsensitive))
       break;
     if (line.trimmed().isEmpty()) continue;
-    const QStringList fields = line.split(QLatin1Char(','));
+    // Split as the merge splits: a comma inside a quoted text does not end the value.
+    const QStringList fields = SplitValueLine(line);
     if (fields.size() < needed) continue;
     rows.append({NumText(Val(MenuFileValue(fields[typeCol]))), MenuFileValue(fields[nameCol])});
   }

@@ -2,7 +2,8 @@
 // The files the menu check compares with the database: the menu text files ("MenuType.txt",
 // "MenuItem.txt", "MenuNote.txt": a header line of column names, then one line of SQL literals
 // per row, fields separated by ",") and the section files ("DDMENU...": the rows of the
-// section TABLECSV_MENUITEM). Only the category number and the name (or note) are read.
+// section TABLECSV_MENUITEM). Only the category number and the name (or note) are read. Lines
+// are split at the commas outside quoted texts, as the merge splits them.
 #include <QList>
 #include <QString>
 
@@ -12,8 +13,9 @@ enum class MenuFileKind { None, Type, Item, Note, Section };
 // 8 characters) or "DDMENU" (first 6), any case; None for any other name.
 MenuFileKind MenuCheckFileKind(const QString& path);
 
-// A value of a menu file without its quotes: 'text' with inner quotes undoubled, "text", or a
-// bare value; blanks around the value removed.
+// A value of a menu file as the merge reads it (db/file_literal: 'text' or "text" with inner
+// quotes undoubled, a bare value, a date); a value the merge cannot read loses its surrounding
+// quotes. Blanks around the value removed.
 QString MenuFileValue(const QString& field);
 
 struct MenuFileRow {

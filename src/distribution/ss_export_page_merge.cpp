@@ -18,5 +18,6 @@ void SSExportPage::cmdAddMenu_Click() {
     // The window stays responsive while the rows are merged.
     result = MergeMenuFolder(folder.text(), [] { QApplication::processEvents(); });
   }
-  SureMsg(result.message, QStringLiteral("N"));
+  // The box names where the refused lines went and why, not only that there were some.
+  SureMsg(result.report(), QStringLiteral("N"));
 }

@@ -8,6 +8,7 @@
 #include "common/quote.h"
 #include "common/text_file.h"
 #include "db/adodb.h"
+#include "db/column_fit.h"
 #include "db/file_literal.h"
 #include "db/hq_transaction.h"
 #include "db/record_writers.h"
@@ -20,6 +21,17 @@ enum Col {
   kTypeNo, kItemNo, kItemName, kItemType, kPrice1, kPrice2, kPrice3, kKPtype, kOpenCode,
   kItemCode, kRemark, kCtrlFlag, kAvailTime, kImgFile
 };
+
+// The MENUITEM column each value goes into, by position.
+const QStringList& PCColumns() {
+  static const QStringList columns{
+      QStringLiteral("TypeNo"),   QStringLiteral("ItemNo"),   QStringLiteral("ItemName"),
+      QStringLiteral("ItemType"), QStringLiteral("Price1"),   QStringLiteral("Price2"),
+      QStringLiteral("Price3"),   QStringLiteral("KPtype"),   QStringLiteral("OpenCode"),
+      QStringLiteral("ItemCode"), QStringLiteral("Remark"),   QStringLiteral("CtrlFlag"),
+      QStringLiteral("AvailTime"), QStringLiteral("ImgFile")};
+  return columns;
+}
 
 // A number field: a bare number, or a quoted plain number; empty counts as 0. The plain
 // decimal text in out; false when the value is not a number (or, for whole, not a whole one).
@@ -42,26 +54,40 @@ struct PCLine {
   bool hasImgFile = false;
 };
 
-// Reads the values of a line into a row; false when the line is not in the file's format.
-bool ReadLine(const QString& text, int columns, PCLine& out) {
+// Reads the values of a line into a row, each checked against its MENUITEM column (decls, one
+// per PC column). "" when the line can be used, otherwise what is wrong with it.
+QString ReadLine(const QString& text, int columns, const QList<ColumnDecl>& decls, PCLine& out) {
   QList<FileLiteral> v;
-  if (!ParseValueLine(text, v) || v.size() != columns || columns < 13) return false;
+  QString why;
+  if (!ParseValueLine(text, v, &why)) return why;
+  if (v.size() != columns)
+    return QStringLiteral("有 %1 個值, 第一行有 %2 個欄位").arg(v.size()).arg(columns);
+  if (columns < 13) return QStringLiteral("第一行只有 %1 個欄位").arg(columns);
   MenuItemRow& r = out.row;
-  if (!NumberField(v[kTypeNo], true, r.TypeNo) || !NumberField(v[kItemNo], true, r.ItemNo) ||
-      !NumberField(v[kPrice1], false, r.Price1) || !NumberField(v[kPrice2], false, r.Price2) ||
-      !NumberField(v[kPrice3], false, r.Price3))
-    return false;
-  r.ItemName = v[kItemName].plain();
-  r.ItemType = v[kItemType].plain();
-  r.KPtype = v[kKPtype].plain();
-  r.OpenCode = v[kOpenCode].plain();
-  r.ItemCode = v[kItemCode].plain();
-  r.Remark = v[kRemark].plain();
-  r.CtrlFlag = v[kCtrlFlag].plain();
-  r.AvailTime = v[kAvailTime].plain();
+  QString* const numbers[] = {&r.TypeNo, &r.ItemNo, nullptr, nullptr, &r.Price1, &r.Price2, &r.Price3};
+  QString* const texts[] = {nullptr,     nullptr,     &r.ItemName, &r.ItemType, nullptr,
+                            nullptr,     nullptr,     &r.KPtype,   &r.OpenCode, &r.ItemCode,
+                            &r.Remark,   &r.CtrlFlag, &r.AvailTime, &r.ImgFile};
   out.hasImgFile = v.size() > 13;
-  if (out.hasImgFile) r.ImgFile = v[kImgFile].plain();
-  return true;
+  for (int c = 0; c < qMin(int(v.size()), 14); ++c) {
+    FileLiteral value;
+    if (c < 7 && numbers[c]) {
+      const bool whole = c == kTypeNo || c == kItemNo;
+      if (!NumberField(v[c], whole, *numbers[c]))
+        return PCColumns()[c] + (whole ? QStringLiteral(" 不是整數: ") : QStringLiteral(" 不是數字: ")) +
+               v[c].plain();
+      value.kind = LiteralKind::Number;
+      value.text = *numbers[c];
+    } else {
+      *texts[c] = v[c].plain();
+      value.kind = LiteralKind::Text;
+      value.text = TrimBlanks(*texts[c]);  // as the record writers store it
+    }
+    const QString misfit = ColumnMisfit(value, decls[c]);
+    if (!misfit.isEmpty()) return misfit;
+  }
+  if (TrimBlanks(r.ItemName).isEmpty()) return QStringLiteral("ItemName 空白");
+  return {};
 }
 
 class PCLoad {
@@ -80,7 +106,7 @@ class PCLoad {
                                 {typeNo});
       if (!rs.isOpen()) return false;
       if (rs.eof()) {
-        log_.add(QStringLiteral("變價檔項目類別無法對應, Line:") + n);
+        skip(QStringLiteral("變價檔項目類別無法對應, Line:") + n + QStringLiteral(": 類別 ") + row.TypeNo);
         return true;
       }
     }
@@ -127,7 +153,14 @@ class PCLoad {
     return true;
   }
 
+  // A line that cannot be used: logged and listed.
+  void skip(const QString& why) {
+    log_.add(why);
+    skipped << why;
+  }
+
   int count = 0;
+  QStringList skipped;
 
  private:
   // A new item whose number is taken in its category gets the highest number below 900 + 1.
@@ -160,12 +193,13 @@ QString PCLoadFailureText(const QString& path) {
          QStringLiteral("檔案內容均未載入");
 }
 
-bool ProcPCfile(const QString& path, QString* outMsg) {
+PriceFileLoad LoadPCFile(const QString& path) {
   LoadLog log;
+  PriceFileLoad result;
   const auto refuse = [&](const QString& why) {
     log.add(why);
-    if (outMsg) *outMsg = why;
-    return false;
+    result.failure = why;
+    return result;
   };
   log.add(QStringLiteral("處理變價檔:") + path);
   QStringList lines;
@@ -178,14 +212,30 @@ bool ProcPCfile(const QString& path, QString* outMsg) {
   const int columns = int(head.size());
 
   Connection* db = HQConnection();
+  QList<ColumnDecl> decls;
+  if (db) {
+    QList<ColumnDecl> table;
+    if (!TableColumnDecls(db, QStringLiteral("MENUITEM"), table)) {
+      LogError(QStringLiteral("ProcPCfile"));
+      return refuse(QStringLiteral("變價檔載入失敗, 檔案內容均未載入: ") + Err().Description);
+    }
+    for (const QString& name : PCColumns()) {
+      decls << FindColumnDecl(table, name);
+      decls.last().name = name;
+    }
+  }
   PCLoad load(db, log);
   QString failedAt;
   const bool ok = db && RunHQTransaction([&] {
+    load.count = 0;
+    load.skipped.clear();
     for (int i = 1; i < lines.size(); ++i) {
       PCLine line;
       line.line = i + 1;
-      if (!ReadLine(lines[i], columns, line)) {
-        log.add(QStringLiteral("變價檔資料格式錯誤, Line:") + QString::number(line.line));
+      const QString why = ReadLine(lines[i], columns, decls, line);
+      if (!why.isEmpty()) {
+        load.skip(QStringLiteral("變價檔資料格式錯誤, Line:") + QString::number(line.line) +
+                  QStringLiteral(": ") + why);
         continue;
       }
       if (!load.apply(line)) {
@@ -203,6 +253,14 @@ bool ProcPCfile(const QString& path, QString* outMsg) {
                   (failedAt.isEmpty() ? QString() : QStringLiteral(", Line:") + failedAt) +
                   QStringLiteral(", 檔案內容均未載入: ") + why);
   }
-  if (outMsg) *outMsg = QStringLiteral("異動品項數: ") + QString::number(load.count);
-  return true;
+  result.loaded = true;
+  result.summary = QStringLiteral("異動品項數: ") + QString::number(load.count);
+  result.skipped = load.skipped;
+  return result;
+}
+
+bool ProcPCfile(const QString& path, QString* outMsg) {
+  const PriceFileLoad load = LoadPCFile(path);
+  if (outMsg) *outMsg = load.loaded ? load.summary : load.failure;
+  return load.loaded;
 }

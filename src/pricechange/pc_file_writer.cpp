@@ -13,6 +13,7 @@
 #include "db/adodb.h"
 #include "db/recordset.h"
 #include "distribution/tablecsv.h"
+#include "pricechange/line_break_refusal.h"
 
 namespace {
 
@@ -90,7 +91,10 @@ bool PCFileLines(const QDate& date, bool begin, const QList<PCBatchItem>& batch,
     if (!side.isOpen()) return false;
     for (; !side.eof(); side.moveNext()) lines << PCFileLine(side);
   }
-  return true;
+  const QString broken = LineBreakRefusal(lines);
+  if (broken.isEmpty()) return true;
+  SetErr(kFileErrorNumber, broken);
+  return false;
 }
 
 QString GenPCFile(const QString& folder, const QDate& date, bool begin,

@@ -27,7 +27,7 @@ QString PCFileLine(const RecordSet& rs);
 // The lines of the PC file of date: the header, the PriceChange rows beginning (begin) or
 // ending (!begin) on that date with the prices valid from that date, then the side items of
 // the batch's set items (ItemNo not 0, ItemType S1, SN, MM or SP) with their menu values.
-// False with Err() set after a database error.
+// False with Err() set after a database error, or when a text holds a line break.
 bool PCFileLines(const QDate& date, bool begin, const QList<PCBatchItem>& batch,
                  QStringList& lines);
 

@@ -89,7 +89,8 @@ void PriceChangePage::cmdAddPCItem_Click() {
   if (IsShown(PriceChangeKey(row.TypeNo, row.ItemName))) return;
   row.NewPrice1 = row.NewPrice2 = row.NewPrice3 = row.NewPrice4 = row.NewPrice5 =
       QStringLiteral("0");
-  row.ImgFile.clear();
+  // The item keeps its colour: the PC file carries ImgFile, and an empty one would blank the
+  // colour where the file is loaded.
   if (!ADD_PRICECHANGE(row)) return;
   AppendRow(row);
   FinishRows();

@@ -28,6 +28,9 @@ bool PriceChangePage::FileTarget(QDate& begin, QString& folder) {
   const QString folderMsg = CheckPriceChangeFolder(folder);
   if (!folderMsg.isEmpty()) {
     DispElaMsg(elaMsg, folderMsg);
+    // Nothing was written: told in the box as well, with the folder that was meant.
+    SureMsg(folder.isEmpty() ? folderMsg : folderMsg + QStringLiteral("\r\n") + QDir::toNativeSeparators(folder),
+            QStringLiteral("N"));
     return false;
   }
   return true;

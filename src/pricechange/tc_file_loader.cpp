@@ -7,6 +7,7 @@
 #include "common/errlog.h"
 #include "common/text_file.h"
 #include "db/adodb.h"
+#include "db/column_fit.h"
 #include "db/file_literal.h"
 #include "db/hq_transaction.h"
 #include "db/table_columns.h"
@@ -31,6 +32,7 @@ struct TCSection {
   QStringList columns;   // the table's own spelling of the column line's names
   int typeNo = -1, typeName = -1, ctrlFlag = -1;  // MENUTYPE
   int itemName = -1, itemType = -1;               // MENUITEM
+  QList<ColumnDecl> decls;  // per column of the column line
   QList<TCRow> rows;
 };
 
@@ -55,7 +57,8 @@ bool ReadSections(Connection* db, const QStringList& lines, QList<TCSection>& se
         return false;
       }
       QStringList real;
-      if (!TableColumns(db, s.table, real)) {
+      QList<ColumnDecl> decls;
+      if (!TableColumns(db, s.table, real) || !TableColumnDecls(db, s.table, decls)) {
         why = QStringLiteral("類別更新檔資料表無法讀取: ") + s.table + QStringLiteral(": ") +
               Err().Description;
         return false;
@@ -63,6 +66,8 @@ bool ReadSections(Connection* db, const QStringList& lines, QList<TCSection>& se
       const QStringList names = lines[++i].split(QLatin1Char(','));
       for (int c = 0; c < names.size(); ++c) {
         const QString name = names[c].trimmed().toUpper();
+        s.decls << FindColumnDecl(decls, name);
+        s.decls.last().name = name;  // messages name the column as the file does
         if (s.table == QLatin1String("MENUTYPE") && name == QLatin1String("CTRLFLAG")) {
           s.ctrlFlag = c;
           s.columns << QString();
@@ -78,6 +83,11 @@ bool ReadSections(Connection* db, const QStringList& lines, QList<TCSection>& se
         if (name == QLatin1String("TYPENAME")) s.typeName = c;
         if (name == QLatin1String("ITEMNAME")) s.itemName = c;
         if (name == QLatin1String("ITEMTYPE")) s.itemType = c;
+      }
+      // Every row belongs to a category: a section without the category number is refused.
+      if (s.typeNo < 0) {
+        why = QStringLiteral("類別更新檔欄位名稱錯誤: 缺少 TYPENO") + LineText(i + 1);
+        return false;
       }
       sections << s;
       continue;
@@ -95,9 +105,18 @@ bool ReadSections(Connection* db, const QStringList& lines, QList<TCSection>& se
             (bad.isEmpty() ? QString() : QStringLiteral(": ") + bad);
       return false;
     }
-    if (s.table == QLatin1String("MENUTYPE") && s.typeNo < 0) {
-      why = QStringLiteral("類別更新檔欄位名稱錯誤");
-      return false;
+    // The values must fit their columns (the databases would differ otherwise), and the
+    // category number must be there: a row without it would replace no category and add one
+    // that no category number reaches.
+    for (int c = 0; c < row.values.size(); ++c) {
+      if (c == s.ctrlFlag) continue;
+      QString misfit = ColumnMisfit(row.values[c], s.decls[c]);
+      if (misfit.isEmpty() && c == s.typeNo && row.values[c].plain().trimmed().isEmpty())
+        misfit = QStringLiteral("TYPENO 空白");
+      if (!misfit.isEmpty()) {
+        why = QStringLiteral("類別更新檔資料格式錯誤") + LineText(n) + QStringLiteral(": ") + misfit;
+        return false;
+      }
     }
     s.rows << row;
   }
@@ -164,12 +183,13 @@ QString TCLoadFailureText(const QString& path) {
          QStringLiteral("檔案內容均未載入");
 }
 
-bool fdMENUITEM_ProcTCfile(const QString& path, QString* outMsg) {
+PriceFileLoad LoadTCFile(const QString& path) {
   LoadLog log;
+  PriceFileLoad result;
   const auto refuse = [&](const QString& why) {
     log.add(why);
-    if (outMsg) *outMsg = why;
-    return false;
+    result.failure = why;
+    return result;
   };
   log.add(QStringLiteral("處理類別更新檔:") + path);
   QStringList lines;
@@ -201,6 +221,13 @@ bool fdMENUITEM_ProcTCfile(const QString& path, QString* outMsg) {
     return refuse(QStringLiteral("類別更新檔載入失敗") + (failedAt ? LineText(failedAt) : QString()) +
                   QStringLiteral(", 檔案內容均未載入: ") + error);
   }
-  if (outMsg) *outMsg = QStringLiteral("異動類別數: ") + QString::number(load.count);
-  return true;
+  result.loaded = true;
+  result.summary = QStringLiteral("異動類別數: ") + QString::number(load.count);
+  return result;
+}
+
+bool fdMENUITEM_ProcTCfile(const QString& path, QString* outMsg) {
+  const PriceFileLoad load = LoadTCFile(path);
+  if (outMsg) *outMsg = load.loaded ? load.summary : load.failure;
+  return load.loaded;
 }

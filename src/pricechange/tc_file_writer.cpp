@@ -6,6 +6,7 @@
 #include "db/adodb.h"
 #include "db/recordset.h"
 #include "distribution/tablecsv.h"
+#include "pricechange/line_break_refusal.h"
 
 namespace {
 
@@ -21,6 +22,14 @@ QString NumberList(const QList<TCCategory>& categories) {
   QStringList numbers;
   for (const TCCategory& c : categories) numbers << NumText(Val(c.TypeNo));
   return numbers.join(QLatin1Char(','));
+}
+
+// False with Err() set when a line holds a line break.
+bool RefuseLineBreaks(const QStringList& lines) {
+  const QString broken = LineBreakRefusal(lines);
+  if (broken.isEmpty()) return true;
+  SetErr(kFileErrorNumber, broken);
+  return false;
 }
 
 }  // namespace
@@ -52,7 +61,7 @@ bool TCFileLines(const QList<TCCategory>& chosen, QStringList& lines) {
                               QStringLiteral(")") + QStringLiteral(" Order by TypeNo "));
   if (!types.isOpen()) return false;
   RST2CSVLines(types, lines);
-  if (kept.isEmpty()) return true;
+  if (kept.isEmpty()) return RefuseLineBreaks(lines);
 
   const QString inKept = QStringLiteral(" Where typeno in ( ") + NumberList(kept) + QStringLiteral(")");
   RecordSet items = db->query(ItemColumns() + QStringLiteral(" from menuitem ") + inKept +
@@ -81,7 +90,7 @@ bool TCFileLines(const QList<TCCategory>& chosen, QStringList& lines) {
   if (!notes.isOpen()) return false;
   QStringList noteLines;
   if (RST2CSVLines(notes, noteLines)) lines << QStringLiteral("TABLECSV_MENUNOTE") << noteLines;
-  return true;
+  return RefuseLineBreaks(lines);
 }
 
 bool WriteTCFile(const QString& path, const QList<TCCategory>& chosen, QString* error) {

@@ -19,7 +19,7 @@ struct TCCategory {
 };
 
 // The lines of the TC file of the chosen categories. False with Err() set after a database
-// error.
+// error, or when a text holds a line break.
 bool TCFileLines(const QList<TCCategory>& chosen, QStringList& lines);
 
 // Writes the TC file to path (replacing it). False on failure with *error set.

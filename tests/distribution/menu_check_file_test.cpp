@@ -72,6 +72,15 @@ TEST(MenuCheckFile, RowsOfMenuAndSectionFiles) {
         "TYPENO,LISTNO,ITEMNOTE", "1,1,'加辣'"},
        {"1|牛肉麵", "1|陽春麵"}},
       {"MenuItem2.txt", MenuFileKind::Item, {"TYPENO,ITEMNAME"}, {}},
+      // Split as the merge splits: a comma inside a quoted text belongs to the text.
+      {"MenuItem3.txt",
+       MenuFileKind::Item,
+       {"TypeNo,ItemNo,ItemName,Price1", "3,1,'麵,大碗',120", "4,2,\"Joe\"\"s, 湯\",0"},
+       {"3|麵,大碗", "4|Joe\"s, 湯"}},
+      {"DDMENU2.txt",
+       MenuFileKind::Section,
+       {"TABLECSV_MENUITEM", "TYPENO,ITEMNAME,PRICE1", "1,'飯,加大',120"},
+       {"1|飯,加大"}},
   };
   for (const Case& k : cases) {
     const QString path = Write(dir, k.name, k.lines);
@@ -113,6 +122,14 @@ TEST(MenuCheckFile, FilesThatCannotBeCompared) {
   QString error;
   EXPECT_FALSE(ReadMenuCheckRows(utf8, MenuFileKind::Item, rows, &error));
   EXPECT_TRUE(error.contains("Big5")) << error.toStdString();
+  // Lines ending in CR alone would read as one line: refused, not compared as an empty file.
+  const QString crOnly = dir.filePath("MenuItemC.txt");
+  QFile c(crOnly);
+  ASSERT_TRUE(c.open(QIODevice::WriteOnly));
+  c.write("TYPENO,ITEMNAME\r1,'a'\r1,'b'\r");
+  c.close();
+  EXPECT_FALSE(ReadMenuCheckRows(crOnly, MenuFileKind::Item, rows, &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("單獨的 CR"))) << error.toStdString();
   // A missing file.
   EXPECT_FALSE(ReadMenuCheckRows(dir.filePath("MenuItemX.txt"), MenuFileKind::Item, rows, &error));
   EXPECT_FALSE(error.isEmpty());

@@ -186,4 +186,24 @@ TEST_P(MenuCheckTest, DatabaseWithoutMenu) {
   EXPECT_EQ(prompts->lastText(), "未建立MENU");
 }
 
+// A query that fails is an error logged under InitForm, not a menu without rows: nothing is
+// shown and "未建立MENU" is not said.
+TEST_P(MenuCheckTest, AFailedQueryIsAnErrorNotAnEmptyMenu) {
+  const struct {
+    const char* table;
+    const char* file;
+  } cases[] = {{"MenuItem", "MenuItem.txt"}, {"MenuType", "MenuItem.txt"}, {"MenuNote", "MenuNote.txt"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.table);
+    const QString path = Write(c.file, {"TYPENO,ITEMNAME,ITEMNOTE", "3,'牛肉麵','加辣'"});
+    prompts->asked.clear();
+    db->exec(QStringLiteral("ALTER TABLE %1 RENAME TO %1_away").arg(c.table));
+    EXPECT_FALSE(Check(path));
+    db->exec(QStringLiteral("ALTER TABLE %1_away RENAME TO %1").arg(c.table));
+    EXPECT_EQ(played, 0);
+    EXPECT_EQ(prompts->errorRoutines(), QStringList{"fmCheckMenu_InitForm"});
+    for (const PromptRequest& r : prompts->asked) EXPECT_NE(r.text, "未建立MENU");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, MenuCheckTest, BothBackends, BackendParamName);

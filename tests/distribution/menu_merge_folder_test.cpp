@@ -113,4 +113,87 @@ TEST_P(MenuMergeFolderTest, AFailedFileIsToldAndTheOthersAreMerged) {
   EXPECT_EQ(Lines("MenuNote_Err.txt"), QStringList{"<none>"});
 }
 
+// A category file that was refused or rolled back merged none of its categories: which
+// category an item or note means cannot be told, so all of them are refused with the reason
+// (today's category 5 is 飲料, the file's 5 is 果汁; category 40 exists nowhere).
+TEST_P(MenuMergeFolderTest, ItemsAndNotesOfACategoryFileNotMergedAreRefused) {
+  const struct {
+    const char* what;
+    QStringList types;
+    const char* index;  // created first: makes the category file fail in the database
+  } cases[] = {
+      {"a column the table lacks", {"TypeNo,TypeName,Bogus", "5,'果汁',1", "40,'新類別',1"}, nullptr},
+      {"rolled back", {"TypeNo,TypeName", "40,'重複'", "41,'重複'"},
+       "CREATE UNIQUE INDEX ux_merge_type ON MenuType (TypeName)"},
+  };
+  const QStringList items{"TypeNo,ItemNo,ItemName", "5,1,'柳橙汁'", "40,1,'新品'", "3,1,'炒麵'"};
+  const QStringList notes{"TypeNo,ListNo,ItemNote", "5,2,'去冰'", "40,1,'加蔥'"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.index) db->exec(c.index);
+    const QStringList menu = Menu();
+    Write("MenuType.txt", c.types);
+    Write("MenuItem.txt", items);
+    Write("MenuNote.txt", notes);
+    const MenuMergeResult r = MergeMenuFolder(files.path());
+    ASSERT_EQ(r.files.size(), 3);
+    EXPECT_FALSE(r.files[0].merged);
+    EXPECT_TRUE(r.message.startsWith(kErrors + "\r\n" + r.files[0].failure)) << r.message.toStdString();
+    EXPECT_EQ(r.files[1].reasons, (QStringList{"第 2 行: 類別檔未合併", "第 3 行: 類別檔未合併",
+                                               "第 4 行: 類別檔未合併"}));
+    EXPECT_EQ(r.files[2].reasons, (QStringList{"第 2 行: 類別檔未合併", "第 3 行: 類別檔未合併"}));
+    EXPECT_EQ(Lines("MenuItem_Err.txt"), items.mid(1));
+    EXPECT_EQ(Lines("MenuNote_Err.txt"), notes.mid(1));
+    EXPECT_EQ(Menu(), menu);
+  }
+}
+
+// Items and notes of a category line that was refused (here: its name is too long) find no
+// category in the menu and are refused; those of merged categories go in.
+TEST_P(MenuMergeFolderTest, ItemsOfARefusedCategoryLineAreRefused) {
+  Write("MenuType.txt", {"TypeNo,TypeName", "40,'" + QString(41, QChar(0x9EB5)) + "'", "41,'湯品'"});
+  Write("MenuItem.txt", {"TypeNo,ItemNo,ItemName", "40,1,'長品'", "41,1,'濃湯'"});
+  Write("MenuNote.txt", {"TypeNo,ListNo,ItemNote", "40,1,'加蔥'", "41,1,'加辣'"});
+  const MenuMergeResult r = MergeMenuFolder(files.path());
+  ASSERT_EQ(r.files.size(), 3);
+  EXPECT_EQ(r.files[1].reasons, QStringList{"第 2 行: 類別 40 不在總部MENU中"});
+  EXPECT_EQ(r.files[2].reasons, QStringList{"第 2 行: 類別 40 不在總部MENU中"});
+  EXPECT_EQ(Rows("select TypeNo, ItemName from MenuItem where TypeNo >= 40"), QStringList{"41|濃湯"});
+  EXPECT_EQ(Rows("select TypeNo, ItemNote from MenuNote where TypeNo >= 40"), QStringList{"41|加辣"});
+  // The window's box says where the error files went and why.
+  const QString report = r.report();
+  EXPECT_TRUE(report.startsWith(kErrors + "\r\n\r\nMenuType.txt: 1 筆錯誤資料已寫入 " +
+                                QDir::toNativeSeparators(Path("MenuType_Err.txt")) + "\r\n  第 2 行: TYPENAME 超過 40 個字"))
+      << report.toStdString();
+  EXPECT_TRUE(report.contains("MenuItem.txt: 1 筆錯誤資料已寫入 " +
+                              QDir::toNativeSeparators(Path("MenuItem_Err.txt")) +
+                              "\r\n  第 2 行: 類別 40 不在總部MENU中"))
+      << report.toStdString();
+}
+
+// Files from a Windows PC may be named in any letter case; two files of one name in
+// different case cannot be told apart and nothing is merged.
+TEST_P(MenuMergeFolderTest, FindsTheFilesWhateverTheCaseOfTheirNames) {
+  Write("MENUTYPE.TXT", {"TypeNo,TypeName", "8,'點心'"});
+  Write("menuitem.txt", {"TypeNo,ItemNo,ItemName", "8,1,'蛋塔'", "3,1,'牛肉麵'"});
+  Write("MenuNote.TXT", {"TypeNo,ListNo,ItemNote", "8,1,'熱的'"});
+  Write("MENUITEM_ERR.TXT", {"left from an earlier merge"});
+  MenuMergeResult r = MergeMenuFolder(files.path());
+  ASSERT_EQ(r.files.size(), 3);
+  EXPECT_FALSE(r.missingFiles);
+  EXPECT_EQ(r.files[0].inserted + r.files[1].inserted + r.files[2].inserted, 3);
+  EXPECT_EQ(QDir(files.path()).entryList(QDir::Files, QDir::Name),
+            (QStringList{"MENUTYPE.TXT", "MenuNote.TXT", "menuitem.txt", "menuitem_Err.txt"}));
+  EXPECT_EQ(Lines("menuitem_Err.txt"), QStringList{"3,1,'牛肉麵'"});
+
+  const QStringList menu = Menu();
+  Write("MenuType.txt", {"TypeNo,TypeName", "9,'湯品'"});
+  r = MergeMenuFolder(files.path());
+  EXPECT_TRUE(r.missingFiles);
+  EXPECT_TRUE(r.files.isEmpty());
+  EXPECT_EQ(r.message, QStringLiteral("所指定的目錄中,同一個檔案有大小寫不同的多個名稱,請只留一個: ") +
+                           "MENUTYPE.TXT, MenuType.txt");
+  EXPECT_EQ(Menu(), menu);
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, MenuMergeFolderTest, BothBackends, BackendParamName);

@@ -121,6 +121,86 @@ TEST_P(MenuMergeLoaderTest, DecidesEveryRowAsTheMenuAlreadyHoldsIt) {
   EXPECT_EQ(Rows("select count(*) from MenuType"), QStringList{"4"});
 }
 
+// A line is refused alone, with its reason, when a value does not fit its column (checked
+// before any database sees it, so that PostgreSQL and SQLite refuse the same lines), when its
+// name is empty, or when an item or note has no category in the head-office menu; the other
+// lines of the file are merged. Side items (10001 and above) and automatic notes (1001) have
+// no category row.
+TEST_P(MenuMergeLoaderTest, RefusesALineThatDoesNotFitOrHasNoCategory) {
+  const QString longName = QString(41, QChar(0x9EB5));  // 41 x 麵
+  const struct Case {
+    const char* what;
+    Loader loader;
+    QString header, line;
+    QString reason;  // "" : inserted
+    QString sql;     // for an inserted line: a query finding it
+  } cases[] = {
+      {"category without a name", Loader::Type, "TypeNo,TypeName", "5,", "TYPENAME 空白"},
+      {"category with a blank name", Loader::Type, "TypeNo,TypeName", "12,' '", "TYPENAME 空白"},
+      {"category name longer than its column", Loader::Type, "TypeNo,TypeName", "12,'" + longName + "'",
+       "TYPENAME 超過 40 個字: " + longName},
+      {"text in a number column", Loader::Type, "TypeNo,TypeName,Discount", "12,'甜點','多'",
+       "DISCOUNT 不是數字: 多"},
+      {"more decimals than the column keeps", Loader::Type, "TypeNo,TypeName,Discount", "12,'甜點',1.23456",
+       "DISCOUNT 小數超過 4 位: 1.23456"},
+      {"category number out of range", Loader::Type, "TypeNo,TypeName", "99999999999,'甜點'",
+       "TYPENO 超出範圍: 99999999999"},
+      {"fractional category number", Loader::Type, "TypeNo,TypeName", "12.5,'甜點'", "TYPENO 不是整數: 12.5"},
+      {"item name longer than its column", Loader::Item, "TypeNo,ItemNo,ItemName", "3,1,'" + longName + "'",
+       "ITEMNAME 超過 40 個字: " + longName},
+      {"fractional item number", Loader::Item, "TypeNo,ItemNo,ItemName", "3,5.5,'半號'", "ITEMNO 不是整數: 5.5"},
+      {"text in a price", Loader::Item, "TypeNo,ItemNo,ItemName,Price1", "3,1,'貴麵','貴'", "PRICE1 不是數字: 貴"},
+      {"item class longer than its column", Loader::Item, "TypeNo,ItemNo,ItemName,ItemType",
+       "3,1,'套麵','S1X'", "ITEMTYPE 超過 2 個字: S1X"},
+      {"text in a date column", Loader::Item, "TypeNo,ItemNo,ItemName,FileDate", "3,1,'日麵','abc'",
+       "FILEDATE 不是日期: abc"},
+      {"item without a name", Loader::Item, "TypeNo,ItemNo,ItemName", "3,1,", "ITEMNAME 空白"},
+      {"item of a category not in the menu", Loader::Item, "TypeNo,ItemNo,ItemName", "40,1,'無類別'",
+       "類別 40 不在總部MENU中"},
+      {"side item", Loader::Item, "TypeNo,ItemNo,ItemName,Remark", "20001,1,'附湯','牛肉麵'", "",
+       "select count(*) from MenuItem where TypeNo = 20001 and ItemName = '附湯'"},
+      {"note longer than its column", Loader::Note, "TypeNo,ListNo,ItemNote", "3,2,'" + longName + "'",
+       "ITEMNOTE 超過 40 個字: " + longName},
+      {"note of a category not in the menu", Loader::Note, "TypeNo,ListNo,ItemNote", "40,1,'加蔥'",
+       "類別 40 不在總部MENU中"},
+      {"automatic note", Loader::Note, "TypeNo,ListNo,ItemNote,Remark", "1001,1,'加麵','牛肉麵'", "",
+       "select count(*) from MenuNote where TypeNo = 1001"},
+  };
+  MenuMergeRun run;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QStringList menu = Menu();
+    // A good line after the tested one (NULL in the further columns): a refused line is
+    // refused alone.
+    const int extra = int(c.header.split(',').size()) - (c.loader == Loader::Type ? 2 : 3);
+    const QString good = (c.loader == Loader::Type   ? QString("60,'好類別'")
+                          : c.loader == Loader::Item ? QString("5,1,'好品項'")
+                                                     : QString("5,3,'好口味'")) +
+                         QString(",").repeated(extra);
+    const QString path = Write(FileOf(c.loader), {c.header, c.line, good});
+    const MenuFileMerge r = RunLoader(c.loader, path, run);
+    ASSERT_TRUE(r.merged) << r.failure.toStdString();
+    EXPECT_EQ(r.inserted, c.reason.isEmpty() ? 2 : 1);
+    EXPECT_EQ(db->count("select count(*) from MenuType where TypeNo = 60") +
+                  db->count("select count(*) from MenuItem where ItemName = '好品項'") +
+                  db->count("select count(*) from MenuNote where ItemNote = '好口味'"),
+              1);
+    db->exec("delete from MenuType where TypeNo = 60");
+    db->exec("delete from MenuItem where ItemName = '好品項'");
+    db->exec("delete from MenuNote where ItemNote = '好口味'");
+    if (c.reason.isEmpty()) {
+      EXPECT_EQ(r.refused, 0);
+      EXPECT_EQ(db->count(c.sql), 1);
+    } else {
+      EXPECT_EQ(r.refused, 1);
+      EXPECT_EQ(r.reasons, QStringList{"第 2 行: " + c.reason});
+      EXPECT_EQ(Lines(ErrFileOf(c.loader)), QStringList{c.line});
+      EXPECT_EQ(Menu(), menu);
+    }
+  }
+  EXPECT_EQ(db->count("select count(*) from MenuType where TypeNo = 5"), 1);
+}
+
 TEST_P(MenuMergeLoaderTest, KeepsTheFileOrderAndWritesRefusedLinesUnchanged) {
   MenuMergeRun run;
   run.conflicts.insert(5);
@@ -165,6 +245,8 @@ TEST_P(MenuMergeLoaderTest, RefusesAFileItCannotReadWhole) {
        "MenuNote.txt 欄位名稱錯誤: typeno"},
       {"a file in UTF-8", Loader::Item, {}, "TypeNo,ItemNo,ItemName\r\n3,1,'\xE7\x82\x92\xE9\xA3\xAF'\r\n",
        "不是 Big5 編碼的文字"},
+      {"a file with a UTF-8 byte-order mark", Loader::Type, {},
+       "\xEF\xBB\xBFTypeNo,TypeName\r\n4,'x'\r\n", "UTF-8"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -210,6 +292,35 @@ TEST_P(MenuMergeLoaderTest, ADatabaseErrorRollsTheWholeFileBack) {
       AddMenuItemFile(Write("MenuItem.txt", {"TypeNo,ItemNo,ItemName,ItemCode", "3,2,'雞絲麵','A1'"}), run);
   EXPECT_TRUE(again.merged) << again.failure.toStdString();
   EXPECT_EQ(again.inserted, 1);
+}
+
+// The category check of an item or note failing is a failure of the file, not a category
+// missing from the menu: nothing of the file is merged and the error is logged.
+TEST_P(MenuMergeLoaderTest, AFailedCategoryCheckIsAFailureNotARefusal) {
+  const QStringList menu = Menu();
+  const struct {
+    Loader loader;
+    QString header, line;
+    const char* routine;
+  } cases[] = {
+      {Loader::Item, "TypeNo,ItemNo,ItemName", "3,5,'炒麵'", "fmZRX0103_AddMenuItemFile"},
+      {Loader::Note, "TypeNo,ListNo,ItemNote", "3,2,'不要蔥'", "fmZRX0103_AddMenuNoteFile"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.routine);
+    const QString path = Write(FileOf(c.loader), {c.header, c.line});
+    MenuMergeRun run;
+    db->exec("ALTER TABLE MenuType RENAME TO MenuType_away");
+    const MenuFileMerge r = RunLoader(c.loader, path, run);
+    db->exec("ALTER TABLE MenuType_away RENAME TO MenuType");
+    EXPECT_FALSE(r.merged);
+    EXPECT_TRUE(r.reasons.isEmpty()) << r.reasons.join('\n').toStdString();
+    EXPECT_TRUE(r.failure.startsWith(QString(FileOf(c.loader)) + " 合併失敗,此檔案的資料均未合併: "))
+        << r.failure.toStdString();
+    EXPECT_EQ(Lines(ErrFileOf(c.loader)), QStringList{c.line});
+    EXPECT_TRUE(dir->readErr().contains(c.routine));
+    EXPECT_EQ(Menu(), menu);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, MenuMergeLoaderTest, BothBackends, BackendParamName);

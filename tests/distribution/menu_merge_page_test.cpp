@@ -53,7 +53,11 @@ TEST_P(MenuMergeButton, ChoosesTheFolderMergesAndShowsTheFinalMessage) {
   EXPECT_EQ(Click(folder.path()), QStringList{"合併MENU完成"});
   EXPECT_EQ(db->scalar("select ItemName from MenuItem where TypeNo = 77"), "布丁");
 
-  EXPECT_EQ(Click(folder.path()), QStringList{"合併MENU時,有錯誤資料,請檢查"});
+  // The box names the error file and why its line was refused.
+  EXPECT_EQ(Click(folder.path()),
+            QStringList{"合併MENU時,有錯誤資料,請檢查\r\n\r\nMenuItem.txt: 1 筆錯誤資料已寫入 " +
+                        QDir::toNativeSeparators(QDir(folder.path()).filePath("MenuItem_Err.txt")) +
+                        "\r\n  第 2 行: 類別 77 已有品項 布丁"});
   EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath("MenuItem_Err.txt")));
   EXPECT_EQ(db->count("select count(*) from MenuType"), types + 1);
 }

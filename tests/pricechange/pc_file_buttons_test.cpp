@@ -77,22 +77,36 @@ TEST_P(PCFileButtonsTest, BothFileButtonsCheckTheDateAndTheFolderFirst) {
     const char* what;
     QString begin, folder, status;
   };
+  // A folder that is not there is told in the box too (nothing was written), with the folder.
+  const QString missing = Path("missing");
   const QList<Case> cases{
       {"no begin date", "", files.path(), "請先指定變價日期"},
       {"no folder", "2024/05/01", "  ", "沒有設定變價檔存放資料夾"},
-      {"missing folder", "2024/05/01", Path("missing"), "設定變價檔存放資料夾錯誤"},
+      {"missing folder", "2024/05/01", missing, "設定變價檔存放資料夾錯誤"},
   };
-  for (const Case& c : cases) {
+  const QStringList boxes[] = {{},
+                               {"沒有設定變價檔存放資料夾"},
+                               {"設定變價檔存放資料夾錯誤\r\n" + QDir::toNativeSeparators(missing)}};
+  for (int i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
     SCOPED_TRACE(c.what);
     pcPage->txtDateB->setText(c.begin);
     pcPage->txtDir->setText(c.folder);
-    pcPage->cmdGenFile_Click();
-    EXPECT_EQ(status->text(), c.status);
-    status->clear();
-    pcPage->cmdUpdateMenuType_Click();
-    EXPECT_EQ(status->text(), c.status);
+    for (const auto click : {&PriceChangePage::cmdGenFile_Click, &PriceChangePage::cmdUpdateMenuType_Click}) {
+      prompts->asked.clear();
+      status->clear();
+      (pcPage.get()->*click)();
+      EXPECT_EQ(status->text(), c.status);
+      QStringList shown;
+      for (const PromptRequest& r : prompts->asked) {
+        EXPECT_EQ(r.kind, PromptKind::Sure);
+        EXPECT_EQ(r.title, QStringLiteral("訊息視窗"));
+        EXPECT_FALSE(r.askCancel);
+        shown << r.text;
+      }
+      EXPECT_EQ(shown, boxes[i]);
+    }
   }
-  EXPECT_TRUE(prompts->asked.isEmpty());
   EXPECT_TRUE(FilesWritten().isEmpty());
 }
 
@@ -186,9 +200,40 @@ TEST_P(PCFileButtonsTest, LoadTCFileReloadsTheCategoryGridAndShowsFailures) {
                                  QStringLiteral("3,'x'")});
   prompts->answer(true, bad).yes();
   categoryPage->cmdLoadTCFile_Click();
-  EXPECT_EQ(prompts->asked.last().text, TCLoadFailureText(bad));
+  // The box says why, not only that the load failed.
+  EXPECT_EQ(prompts->asked.last().text,
+            TCLoadFailureText(bad) + QStringLiteral("\r\n類別更新檔欄位名稱錯誤: Nonsense, Line:2"));
   EXPECT_FALSE(prompts->asked.last().askCancel);
   EXPECT_EQ(db->count(QStringLiteral("select count(*) from MenuType")), 2);
+}
+
+// A PC file refused whole, and one whose usable lines were loaded while others were skipped:
+// both are told in the box with the file, the line numbers and the reasons.
+TEST_P(PCFileButtonsTest, LoadPCFileTellsRefusalsAndSkippedLinesInTheBox) {
+  const QString bad = WriteFile(QStringLiteral("PC20240502.txt"),
+                                {QStringLiteral("typeno,ItemNo,ItemName"), QStringLiteral("1,1,'x'")});
+  prompts->answer(true, bad).yes();
+  categoryPage->cmdLoadPCFile_Click();
+  EXPECT_EQ(prompts->asked.last().text,
+            PCLoadFailureText(bad) + QStringLiteral("\r\n變價檔第一行欄位名稱錯誤"));
+  EXPECT_FALSE(prompts->asked.last().askCancel);
+
+  const QString pc = WriteFile(QStringLiteral("PC20240501.txt"),
+                               {PCHeader(), QStringLiteral("1,1,'牛肉麵','-',131,0,0,'K','N','N01','','','',''"),
+                                QStringLiteral("8,1,'無類別','-',1,0,0,'K','N','','','','',''"),
+                                QStringLiteral("1,1,'陽春麵','-',1,0,0,'K','NN','','','','',''")});
+  prompts->asked.clear();
+  prompts->answer(true, pc).yes();
+  categoryPage->cmdLoadPCFile_Click();
+  EXPECT_EQ(status->text(), QStringLiteral("異動品項數: 1"));
+  ASSERT_EQ(prompts->asked.size(), 3);
+  EXPECT_EQ(prompts->asked[2].text,
+            QStringLiteral("異動品項數: 1\r\n有 2 行未載入, 檔名: ") + pc +
+                QStringLiteral("\r\n變價檔項目類別無法對應, Line:3: 類別 8"
+                               "\r\n變價檔資料格式錯誤, Line:4: OpenCode 超過 1 個字: NN"));
+  EXPECT_FALSE(prompts->asked[2].askCancel);
+  EXPECT_EQ(Item("1", "牛肉麵"), QStringLiteral("1|1|131|"));
+  EXPECT_EQ(Item("1", "陽春麵"), QStringLiteral("1|2|60|"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, PCFileButtonsTest, BothBackends, BackendParamName);

@@ -121,6 +121,22 @@ TEST_P(PCFileBatchTest, LoadPCAndLoadTCRunTheLoaders) {
   EXPECT_EQ(db->count(QStringLiteral("select count(*) from MenuItem where TypeNo = 2")), 0);
 }
 
+// The usable lines are loaded, but a run that skipped lines did not load the file whole: it
+// says which and how many, and exits non-zero.
+TEST_P(PCFileBatchTest, LoadPCThatSkipsLinesExitsNonZeroAndSaysHowMany) {
+  const QString pc = WriteFile(QStringLiteral("PC20240501.txt"),
+                               {PCHeader(), QStringLiteral("1,1,'牛肉麵','-',131,0,0,'K','N','N01','','','',''"),
+                                QStringLiteral("8,1,'無類別','-',1,0,0,'K','N','','','','',''"),
+                                QStringLiteral("1,2.5,'陽春麵','-',1,0,0,'K','N','','','','','','x'")});
+  EXPECT_EQ(Run({"--load-pc", pc}), kBatchFailed);
+  EXPECT_EQ(out.value(0), QStringLiteral("異動品項數: 1"));
+  EXPECT_EQ(err, (QStringList{QStringLiteral("變價檔項目類別無法對應, Line:3: 類別 8"),
+                              QStringLiteral("變價檔資料格式錯誤, Line:4: 有 15 個值, 第一行有 14 個欄位"),
+                              QStringLiteral("2 lines of ") + QDir::toNativeSeparators(pc) +
+                                  QStringLiteral(" skipped")}));
+  EXPECT_EQ(Item("1", "牛肉麵"), QStringLiteral("1|1|131|"));
+}
+
 TEST_P(PCFileBatchTest, LoadFailuresExitNonZeroWithTheReason) {
   EXPECT_EQ(Run({"--load-pc", Path("PC20990101.txt")}), kBatchFailed);
   EXPECT_EQ(err, QStringList{QDir::toNativeSeparators(Path("PC20990101.txt")) + QStringLiteral("檔案找不到")});

@@ -77,23 +77,38 @@ TEST_P(PCFileLoaderTest, ApostropheOrCommaInANameSurvivesTheTrip) {
   EXPECT_EQ(db->count(QStringLiteral("select count(*) from MenuItem where TypeNo = 1")), 4);
 }
 
-// Lines that cannot be used are logged with their number and skipped; the others load.
+// Lines that cannot be used are logged with their number and reason and skipped; the others
+// load. A value that does not fit its column is refused before any database sees it, so that
+// every database skips the same lines.
 TEST_P(PCFileLoaderTest, UnusableLinesAreLoggedAndSkipped) {
   struct Case {
     const char* what;
     QString line;
-    QString logged;  // "" when the line loads
+    QString skipped;  // "" when the line loads
   };
+  const QString format = QStringLiteral("變價檔資料格式錯誤, Line:2: ");
+  const QString longName = QString(41, QChar(0x9EB5));  // 41 x 麵
   const QList<Case> cases{
       {"wrong number of values", QStringLiteral("1,1,'牛肉麵','-',1,0,0"),
-       QStringLiteral("變價檔資料格式錯誤, Line:2")},
-      {"missing category", Line("8", "1", "'無類別'"), QStringLiteral("變價檔項目類別無法對應, Line:2")},
-      {"unterminated text", Line("1", "1", "'牛肉麵"), QStringLiteral("變價檔資料格式錯誤, Line:2")},
-      {"text in a number", Line("1", "'x'", "'牛肉麵'"), QStringLiteral("變價檔資料格式錯誤, Line:2")},
+       format + QStringLiteral("有 7 個值, 第一行有 14 個欄位")},
+      {"missing category", Line("8", "1", "'無類別'"), QStringLiteral("變價檔項目類別無法對應, Line:2: 類別 8")},
+      {"unterminated text", Line("1", "1", "'牛肉麵"),
+       format + QStringLiteral("第3個值: 引號內有未重複的引號: '牛肉麵,'-',99,0,0,'K','N','X1','','','',''")},
+      {"text in a number", Line("1", "'x'", "'牛肉麵'"), format + QStringLiteral("ItemNo 不是整數: x")},
+      {"fractional item number", Line("1", "1.5", "'牛肉麵'"), format + QStringLiteral("ItemNo 不是整數: 1.5")},
+      {"category number out of range", Line("99999999999", "1", "'牛肉麵'"),
+       format + QStringLiteral("TypeNo 超出範圍: 99999999999")},
+      {"name longer than its column", Line("1", "1", "'" + longName + "'"),
+       format + QStringLiteral("ItemName 超過 40 個字: ") + longName},
+      {"item class longer than its column", Line("1", "1", "'牛肉麵'", "99", "'S1X'"),
+       format + QStringLiteral("ItemType 超過 2 個字: S1X")},
+      {"price with more decimals than kept", Line("1", "1", "'牛肉麵'", "1.23456"),
+       format + QStringLiteral("Price1 小數超過 4 位: 1.23456")},
+      {"empty item name", Line("1", "1", "''"), format + QStringLiteral("ItemName 空白")},
       {"injected number", Line("1", "1); drop table menuitem; --", "'牛肉麵'"),
-       QStringLiteral("變價檔資料格式錯誤, Line:2")},
+       format + QStringLiteral("第2個值: 無法辨識的值: 1); drop table menuitem; --")},
       {"injected bare text", Line("1", "1", "x'); drop table menuitem; --"),
-       QStringLiteral("變價檔資料格式錯誤, Line:2")},
+       format + QStringLiteral("第3個值: 無法辨識的值: x'); drop table menuitem; --,'-',99,0,0,'K','N','X1','','','',''")},
       {"injected quoted text", Line("1", "9", "'1); drop table menuitem; --'"), QString()},
   };
   for (const Case& c : cases) {
@@ -101,16 +116,20 @@ TEST_P(PCFileLoaderTest, UnusableLinesAreLoggedAndSkipped) {
     db->exec(QStringLiteral("delete from xxAPLOG"));
     const QString path = WriteFile(QStringLiteral("PC20240501.txt"),
                                    {PCHeader(), c.line, Line("2", "1", "'雞腿飯'", "111")});
-    QString msg;
-    ASSERT_TRUE(ProcPCfile(path, &msg)) << msg.toStdString();
+    const PriceFileLoad load = LoadPCFile(path);
+    ASSERT_TRUE(load.loaded) << load.failure.toStdString();
     EXPECT_EQ(Item("2", "雞腿飯"), QStringLiteral("2|1|111|"));
-    if (!c.logged.isEmpty()) {
-      EXPECT_EQ(msg, QStringLiteral("異動品項數: 1"));
-      EXPECT_TRUE(LoadLog().contains(c.logged)) << LoadLog().join('\n').toStdString();
+    if (!c.skipped.isEmpty()) {
+      EXPECT_EQ(load.summary, QStringLiteral("異動品項數: 1"));
+      EXPECT_EQ(load.skipped, QStringList{c.skipped});
+      EXPECT_TRUE(LoadLog().contains(c.skipped)) << LoadLog().join('\n').toStdString();
+    } else {
+      EXPECT_TRUE(load.skipped.isEmpty()) << load.skipped.join('\n').toStdString();
     }
     EXPECT_EQ(Item("1", "牛肉麵"), QStringLiteral("1|1|120|&H0000FF"));
   }
   EXPECT_EQ(Item("1", "1); drop table menuitem; --"), QStringLiteral("1|9|99|"));
+  EXPECT_EQ(db->count(QStringLiteral("select count(*) from MenuItem where ItemName = ''")), 0);
 }
 
 TEST_P(PCFileLoaderTest, RefusedFilesChangeNothing) {
@@ -127,6 +146,10 @@ TEST_P(PCFileLoaderTest, RefusedFilesChangeNothing) {
       {"empty file", QByteArray(), QStringLiteral("變價檔第一行欄位名稱錯誤")},
       {"another encoding", Big5Lines({PCHeader()}) + QByteArray("1,1,'\xff\xfe',") + "\r\n",
        QStringLiteral("不是 Big5")},
+      // Read as one line, the file would load nothing and say it was done.
+      {"lines ending in CR alone",
+       Big5Lines({PCHeader()}).replace("\r\n", "\r") + Big5Lines({Line("1", "1", "'牛肉麵'", "1")}).replace("\r\n", "\r"),
+       QStringLiteral("第 1 行含有單獨的 CR 字元")},
   };
   const QStringList before = MenuRows();
   for (const Case& c : cases) {
@@ -164,6 +187,22 @@ TEST_P(PCFileLoaderTest, DatabaseErrorOnALateLineLeavesTheMenuAsItWas) {
   EXPECT_TRUE(dir->readErr().contains(QStringLiteral("ProcPCfile")));
   EXPECT_TRUE(PCLoadFailureText(path).endsWith(QStringLiteral("變價檔名: ") + path +
                                                QStringLiteral("\r\n檔案內容均未載入")));
+}
+
+// The category check failing is a failure of the load, not a category that does not exist:
+// nothing is applied and no line is reported as skipped.
+TEST_P(PCFileLoaderTest, AFailedCategoryCheckIsAFailureNotASkippedLine) {
+  const QStringList before = MenuRows();
+  const QString path = WriteFile(QStringLiteral("PC20240501.txt"), {PCHeader(), Line("1", "1", "'牛肉麵'", "1")});
+  db->exec(QStringLiteral("ALTER TABLE MenuType RENAME TO MenuType_away"));
+  const PriceFileLoad load = LoadPCFile(path);
+  db->exec(QStringLiteral("ALTER TABLE MenuType_away RENAME TO MenuType"));
+  EXPECT_FALSE(load.loaded);
+  EXPECT_TRUE(load.skipped.isEmpty()) << load.skipped.join('\n').toStdString();
+  EXPECT_TRUE(load.failure.startsWith(QStringLiteral("變價檔載入失敗, Line:2, 檔案內容均未載入: ")))
+      << load.failure.toStdString();
+  EXPECT_TRUE(dir->readErr().contains(QStringLiteral("ProcPCfile")));
+  EXPECT_EQ(MenuRows(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, PCFileLoaderTest, BothBackends, BackendParamName);

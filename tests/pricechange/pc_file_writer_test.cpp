@@ -80,4 +80,36 @@ TEST_P(PCFileWriterTest, MissingFolderGivesNoFileName) {
   EXPECT_TRUE(dir->readErr().contains(QStringLiteral("fmZRX0103_GenPCFile")));
 }
 
+// A text holding a line break would end the file line inside the value: no file is written,
+// and the failure names the line.
+TEST_P(PCFileWriterTest, TextWithALineBreakWritesNoFile) {
+  struct Case {
+    const char* what;
+    QString sql;
+    QString value;
+    QString message;
+  };
+  const QList<Case> cases{
+      {"LF in a remark", "update PriceChange set Remark = ? where ItemName = '牛肉麵'", "多\n一行",
+       "第 2 行 1,1,'牛肉麵','-',130,160,190,'K','N','N01','多"},
+      {"CR in a name", "update PriceChange set ItemName = ? where ItemName = '雞腿飯'", "雞腿\r飯",
+       "第 4 行 2,1,'雞腿"},
+      {"CR LF in a side item", "update MenuItem set AvailTime = ? where ItemName = '沙拉'", "11\r\n14",
+       "第 7 行 10001,2,'沙拉','Q1',0,20,0,'K','N','','商業午餐','','11"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_GE(db->conn().exec(c.sql, {c.value}), 1);
+    EXPECT_EQ(GenPCFile(files.path(), kBegin, true, Batch()), QString());
+    EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("PC20240501.txt"))));
+    EXPECT_TRUE(dir->readErr().contains(QStringLiteral("資料內有跳行碼, 檔案無法產生, 請先修正資料: ") + c.message))
+        << dir->readErr().toStdString();
+    // Back to the fixture's values for the next case.
+    db->exec(QStringLiteral("update PriceChange set Remark = ''"));
+    db->exec(QStringLiteral("update PriceChange set ItemName = '雞腿飯' where TypeNo = 2"));
+    db->exec(QStringLiteral("update MenuItem set AvailTime = '' where ItemName = '沙拉'"));
+  }
+  EXPECT_EQ(GenPCFile(files.path(), kBegin, true, Batch()), QStringLiteral("PC20240501.txt"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, PCFileWriterTest, BothBackends, BackendParamName);

@@ -7,6 +7,7 @@
 #include "common/status_line.h"
 #include "dialogs/pickers.h"
 #include "price_change_page_fixture.h"
+#include "pricechange/pc_file_writer.h"
 #include "pricechange/price_change_grid.h"
 
 class PriceChangeAddTest : public PriceChangePageTest {
@@ -103,11 +104,16 @@ TEST_P(PriceChangeAddTest, AddByCodeFindsTheItemWithNewPricesZero) {
   const int r = Row("陽春麵");
   const QString rno = fg3->textMatrix(r, Fg3RNo);
   EXPECT_EQ(Cells(r), QStringList({"1_陽春麵", "1", "2", "陽春麵", "60", "70", "80", "0", "0", "0",
-                                   "K", "N", "-", "少鹽/微辣/加蛋", "N02", "", "", rno, ""}));
+                                   "K", "N", "-", "少鹽/微辣/加蛋", "N02", "", "", rno, "&H00FF00"}));
   EXPECT_EQ(Stored(rno, "NewPrice1"), "0");
   EXPECT_EQ(Stored(rno, "NewPrice2"), "0");
   EXPECT_EQ(Stored(rno, "Price1"), "60");
-  EXPECT_EQ(Stored(rno, "ImgFile"), "");
+  // The item keeps its colour, so the PC file carries it and loading the file keeps it.
+  EXPECT_EQ(Stored(rno, "ImgFile"), "&H00FF00");
+  QStringList lines;
+  ASSERT_TRUE(PCFileLines(QDate(2024, 5, 1), true, {}, lines));
+  EXPECT_TRUE(lines.filter(QStringLiteral("'陽春麵'")).value(0).endsWith(QStringLiteral(",'&H00FF00'")))
+      << lines.join('\n').toStdString();
   EXPECT_EQ(fg3->cellBackColor(r, Fg3NewPrice1), 0x00FFFF);
 }
 

@@ -1,5 +1,7 @@
 // Loading TC files into the menu of pc_files.sql: replaced and deleted categories, NULL values,
 // the files refused before anything changes, and a load that fails half-way.
+#include <QFile>
+
 #include "pc_file_fixture.h"
 #include "pricechange/tc_file_loader.h"
 
@@ -86,6 +88,30 @@ TEST_P(TCFileLoaderTest, RefusedFilesChangeNothing) {
        {QStringLiteral("TABLECSV_MENUTYPE"), kTypeColumns, type3, QStringLiteral("4,'x'")},
        QStringLiteral("類別更新檔資料格式錯誤, Line:4")},
       {"rows before a section", {QStringLiteral("3,'x'")}, QStringLiteral("類別更新檔資料格式錯誤, Line:1")},
+      // A category row without its number would replace nothing and add a category no
+      // number reaches; an item or note without one belongs to no category.
+      {"category row with an empty TypeNo",
+       {QStringLiteral("TABLECSV_MENUTYPE"), kTypeColumns, type3, QStringLiteral(",'無編號','','','',0,'',''")},
+       QStringLiteral("類別更新檔資料格式錯誤, Line:4: TYPENO 空白")},
+      {"item row with an empty TypeNo",
+       {QStringLiteral("TABLECSV_MENUITEM"), kItemColumns,
+        QStringLiteral(",1,'無類別','-',95,0,0,'K','N','','','','','',0,0,0")},
+       QStringLiteral("類別更新檔資料格式錯誤, Line:3: TYPENO 空白")},
+      {"note section without TypeNo",
+       {QStringLiteral("TABLECSV_MENUNOTE"), QStringLiteral("ListNo,ItemNote"), QStringLiteral("1,'x'")},
+       QStringLiteral("類別更新檔欄位名稱錯誤: 缺少 TYPENO, Line:2")},
+      // Values that do not fit their columns: refused alike on every database.
+      {"name longer than its column",
+       {QStringLiteral("TABLECSV_MENUTYPE"), kTypeColumns,
+        QStringLiteral("4,'%1','','','',0,'',''").arg(QString(41, QChar(0x9EB5)))},
+       QStringLiteral("類別更新檔資料格式錯誤, Line:3: TYPENAME 超過 40 個字")},
+      {"text in a number column",
+       {QStringLiteral("TABLECSV_MENUTYPE"), kTypeColumns, QStringLiteral("4,'x','','','','多','',''")},
+       QStringLiteral("類別更新檔資料格式錯誤, Line:3: DISCOUNT 不是數字: 多")},
+      {"fractional item number",
+       {QStringLiteral("TABLECSV_MENUITEM"), kItemColumns,
+        QStringLiteral("2,1.5,'半號','-',95,0,0,'K','N','','','','','',0,0,0")},
+       QStringLiteral("類別更新檔資料格式錯誤, Line:3: ITEMNO 不是整數: 1.5")},
   };
   const QStringList before = MenuRows();
   for (const Case& c : cases) {
@@ -97,6 +123,16 @@ TEST_P(TCFileLoaderTest, RefusedFilesChangeNothing) {
     EXPECT_TRUE(LoadLog().contains(msg));
   }
   EXPECT_FALSE(fdMENUITEM_ProcTCfile(Path(QStringLiteral("missing.txt"))));
+  EXPECT_EQ(MenuRows(), before);
+  // Lines ending in CR alone would read as one line: the file is refused, not loaded empty.
+  QFile f(Path(QStringLiteral("TC20240502.txt")));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(Big5Lines({QStringLiteral("TABLECSV_MENUTYPE"), kTypeColumns, QStringLiteral("2,'*DELETE*','','','',0,'',''")})
+              .replace("\r\n", "\r"));
+  f.close();
+  const PriceFileLoad load = LoadTCFile(f.fileName());
+  EXPECT_FALSE(load.loaded);
+  EXPECT_TRUE(load.failure.contains(QStringLiteral("第 1 行含有單獨的 CR 字元"))) << load.failure.toStdString();
   EXPECT_EQ(MenuRows(), before);
 }
 

@@ -8,6 +8,7 @@ class FlexGrid;
 class QLabel;
 class QPushButton;
 class StatusLine;
+struct PriceFileLoad;
 
 class CategoryPage : public QWidget {
   Q_OBJECT
@@ -83,7 +84,8 @@ class CategoryPage : public QWidget {
   bool RefreshUpdDate(int row, const QString& key);
   // Shows a validation message on the main status line.
   void Tell(const QString& text);
-  // The steps the two load buttons share: open dialog, confirmation, load, grid, result.
-  void LoadPriceFile(const QString& filter, bool (*load)(const QString&, QString*),
+  // The steps the two load buttons share: open dialog, confirmation, load, grid, result. A
+  // refused load and a load that skipped lines are told in the box with their reasons.
+  void LoadPriceFile(const QString& filter, PriceFileLoad (*load)(const QString&),
                      QString (*failureText)(const QString&));
 };

@@ -12,7 +12,7 @@
 #include "pricechange/pc_file_loader.h"
 #include "pricechange/tc_file_loader.h"
 
-void CategoryPage::LoadPriceFile(const QString& filter, bool (*load)(const QString&, QString*),
+void CategoryPage::LoadPriceFile(const QString& filter, PriceFileLoad (*load)(const QString&),
                                  QString (*failureText)(const QString&)) {
   const QString path = ShowOpenFile(this, filter, QString(),
                                     QDir::cleanPath(App().ProgDir + QStringLiteral("/../DAT")));
@@ -22,24 +22,24 @@ void CategoryPage::LoadPriceFile(const QString& filter, bool (*load)(const QStri
     return;
   }
   if (!SureMsg(QStringLiteral("確定要載入") + path + QStringLiteral("??"))) return;
-  QString msg;
-  bool ok = false;
+  PriceFileLoad result;
   {
     BusyGuard busy(window());
-    ok = load(path, &msg);
+    result = load(path);
     LoadCategories();
   }
-  if (!ok) {
-    SureMsg(failureText(path), QStringLiteral("N"));
+  if (!result.loaded) {
+    SureMsg(failureText(path) + QStringLiteral("\r\n") + result.failure, QStringLiteral("N"));
     return;
   }
-  DispElaMsg(elaMsg, msg);
+  DispElaMsg(elaMsg, result.summary);
+  if (!result.skipped.isEmpty()) SureMsg(SkippedLinesText(path, result), QStringLiteral("N"));
 }
 
 void CategoryPage::cmdLoadPCFile_Click() {
-  LoadPriceFile(QStringLiteral("PC檔案(PC*.txt)|PC*.txt|"), ProcPCfile, PCLoadFailureText);
+  LoadPriceFile(QStringLiteral("PC檔案(PC*.txt)|PC*.txt|"), LoadPCFile, PCLoadFailureText);
 }
 
 void CategoryPage::cmdLoadTCFile_Click() {
-  LoadPriceFile(QStringLiteral("TC檔案(TC*.txt)|TC*.txt|"), fdMENUITEM_ProcTCfile, TCLoadFailureText);
+  LoadPriceFile(QStringLiteral("TC檔案(TC*.txt)|TC*.txt|"), LoadTCFile, TCLoadFailureText);
 }
