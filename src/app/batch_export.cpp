@@ -105,10 +105,12 @@ int RunSS(const CommandLine& cl, const BatchConsole& io) {
     return kBatchFailed;
   }
   for (const QString& f : r.failed) io.err(QStringLiteral("SSMENU檔轉出失敗,FileName = ") + f);
-  io.out(QStringLiteral("SS files: %1 of %2 stores written, %3 failed, folder %4")
+  // A run stopped by a lost connection did not come to some stores: they did not fail.
+  io.out(QStringLiteral("SS files: %1 of %2 stores written, %3 failed, %4 not attempted, folder %5")
              .arg(r.written.size())
              .arg(stores.size())
-             .arg(stores.size() - r.written.size())
+             .arg(stores.size() - r.written.size() - r.notAttempted.size())
+             .arg(r.notAttempted.size())
              .arg(QDir::toNativeSeparators(r.folder)));
   return r.written.size() == stores.size() && r.failed.isEmpty() ? kBatchOk : kBatchFailed;
 }

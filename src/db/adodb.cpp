@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-
+#include <chrono>
 
 #include "common/app_settings.h"
 #include "common/err.h"
@@ -14,7 +14,6 @@
 #include "common/settings_store.h"
 #include "common/system_info.h"
 #include "db/connection_limits.h"
-#include "db/connection_state.h"
 
 const QString ConnSettingsName = QStringLiteral("QJVCNT");
 
@@ -30,20 +29,39 @@ void SetNetworkCheck(std::function<bool()> check) { gNetworkCheck = std::move(ch
 
 QString CompleteConnStr(const QString& cnt, const QString& pwd) {
   if (cnt.contains(QLatin1String("Password="), Qt::CaseInsensitive)) return cnt;
+  // Quoted as the connection string needs it, so that a ";" in the password neither cuts it
+  // nor leaves its tail outside the value that messages hide.
+  const QString value = QuoteConnValue(pwd);
   if (cnt.contains(QLatin1String(".Jet."), Qt::CaseInsensitive))
-    return cnt + QStringLiteral(";Jet OLEDB:Database Password=") + pwd + QStringLiteral(";");
-  return cnt + QStringLiteral(";Password=") + pwd + QStringLiteral(";");
+    return cnt + QStringLiteral(";Jet OLEDB:Database Password=") + value + QStringLiteral(";");
+  return cnt + QStringLiteral(";Password=") + value + QStringLiteral(";");
 }
 
 const QString HQReconnectedText =
     QStringLiteral("與總部資料庫的連線曾中斷, 已重新連線");
-const QString HQReconnectFailedText =
-    QStringLiteral("與總部資料庫的連線已中斷, 無法重新連線, 請稍後再試");
+const QString HQReconnectFailedText = QStringLiteral(
+    "與總部資料庫的連線已中斷, 無法重新連線, 請稍後再試\r\n(程式隔一段時間才會再嘗試連線)");
 
 namespace {
 
 bool gReopening = false;
 bool gLossTold = false;
+int gFailedReopens = 0;    // reopens failed in a row since the connection was lost
+qint64 gNextReopenMs = 0;  // no new attempt before this time
+std::function<qint64()> gClock;
+
+qint64 NowMs() {
+  if (gClock) return gClock();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+void ForgetReopenState() {
+  gLossTold = false;
+  gFailedReopens = 0;
+  gNextReopenMs = 0;
+}
 
 void TellUser(const QString& text) {
   PromptRequest r;
@@ -52,7 +70,8 @@ void TellUser(const QString& text) {
   prompts().ask(r);
 }
 
-// Opens the lost head-office connection again in place, with the attempts of ConnectADO.
+// Opens the lost head-office connection again in place, with the attempts of ConnectADO. After
+// a failure the next attempt waits (HQReopenWaitSeconds); the user is told once per loss.
 void ReopenHQConnection() {
   gReopening = true;
   bool open = false;
@@ -61,17 +80,20 @@ void ReopenHQConnection() {
       WriteLog(QStringLiteral("Retry count = %1").arg(retries));
       PauseForPerson(1000);
     }
-    if ((open = ReopenConnection(*gHQ))) break;
+    if ((open = gHQ->reopen())) break;
     if (retries >= 3) break;
   }
   gReopening = false;
   if (open) {
     WriteLog(QStringLiteral("HQConnection reopened"));
-    gLossTold = false;
+    ForgetReopenState();
     TellUser(HQReconnectedText);
     return;
   }
   LogErrorQuiet(QStringLiteral("ConnectADO:") + MaskPassword(gHQ->connectionString()));
+  const int wait = HQReopenWaitSeconds(++gFailedReopens);
+  gNextReopenMs = NowMs() + qint64(wait) * 1000;
+  WriteLog(QStringLiteral("HQConnection not reopened; next attempt in %1 s").arg(wait));
   if (!gLossTold) {
     gLossTold = true;
     TellUser(HQReconnectFailedText);
@@ -80,12 +102,21 @@ void ReopenHQConnection() {
 
 }  // namespace
 
+int HQReopenWaitSeconds(int failedReopens) {
+  return qMin(300, 30 << qBound(0, failedReopens - 1, 4));
+}
+
+void SetHQClock(std::function<qint64()> nowMs) { gClock = std::move(nowMs); }
+
 Connection* HQConnection() {
-  if (gHQ && !gReopening && ConnectionLost(*gHQ)) ReopenHQConnection();
+  if (gHQ && !gReopening && gHQ->lost() && NowMs() >= gNextReopenMs) ReopenHQConnection();
   return gHQ.get();
 }
-bool HQConnectionLost() { return gHQ && ConnectionLost(*gHQ); }
-void SetHQConnection(std::unique_ptr<Connection> c) { gHQ = std::move(c); }
+bool HQConnectionLost() { return gHQ && gHQ->lost(); }
+void SetHQConnection(std::unique_ptr<Connection> c) {
+  gHQ = std::move(c);
+  ForgetReopenState();
+}
 Connection* StoreConnection() { return gStore.get(); }
 void CloseStoreConnection() { gStore.reset(); }
 

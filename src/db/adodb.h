@@ -25,7 +25,8 @@ bool basADODB_InitGCNT(const QString& apid = QString(), const QString& commandTi
 
 // The head-office connection string completed with the stored password: used unchanged when it
 // already holds "Password=" (any letter case); a Jet file gets
-// ";Jet OLEDB:Database Password=" & pwd & ";", every other one ";Password=" & pwd & ";".
+// ";Jet OLEDB:Database Password=" & pwd & ";", every other one ";Password=" & pwd & ";", the
+// password written as a connection-string value (QuoteConnValue: quoted when it holds ";").
 QString CompleteConnStr(const QString& cnt, const QString& pwd);
 
 // The question asked when the head-office connection fails: does the computer have a working

@@ -76,3 +76,13 @@ QList<ConnSetting> ParseConnStr(const QString& connStr) {
   }
   return out;
 }
+
+QString QuoteConnValue(const QString& value) {
+  const bool plain = !value.contains(QLatin1Char(';')) && !value.startsWith(QLatin1Char('"')) &&
+                     !value.startsWith(QLatin1Char('\'')) && !value.startsWith(QLatin1Char('{')) &&
+                     value == value.trimmed();
+  if (plain) return value;
+  QString v = value;
+  v.replace(QLatin1String("\""), QLatin1String("\"\""));
+  return QLatin1Char('"') + v + QLatin1Char('"');
+}

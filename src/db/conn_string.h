@@ -15,3 +15,9 @@ struct ConnSetting {
 };
 
 QList<ConnSetting> ParseConnStr(const QString& connStr);
+
+// A value as a setting of a connection string, written so that ParseConnStr reads it back
+// unchanged: as it is when nothing in it would be read otherwise, else between double quotes
+// with every double quote inside doubled (a value holding ";", starting with a quote or "{",
+// or with blanks at either end).
+QString QuoteConnValue(const QString& value);

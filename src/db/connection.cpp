@@ -1,6 +1,5 @@
 #include "db/connection.h"
 
-#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <QDateTime>
@@ -16,64 +15,15 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
-#include <unordered_map>
 
 #include "common/app_settings.h"
 #include "common/err.h"
-#include "db/connection_state.h"
+#include "db/driver_state.h"
 #include "db/statement_watchdog.h"
 
 namespace {
 
 std::atomic<int> gConnectionCounter{0};
-
-// What an open connection keeps beside its QSqlDatabase.
-struct ConnectionExtras {
-  int commandTimeoutSec = 0;
-  bool lost = false;
-  std::unique_ptr<StatementWatchdog> watchdog;  // PostgreSQL with a command time-out
-};
-std::unordered_map<const Connection*, ConnectionExtras> gExtras;
-
-ConnectionExtras* ExtrasOf(const Connection* c) {
-  const auto it = gExtras.find(c);
-  return it == gExtras.end() ? nullptr : &it->second;
-}
-
-// The PostgreSQL client connection under a QPSQL database, null otherwise.
-PGconn* PgConnOf(const QSqlDatabase& db) {
-  if (!db.isValid() || db.driverName() != QLatin1String("QPSQL")) return nullptr;
-  const QVariant h = db.driver()->handle();
-  if (!h.isValid() || !h.data()) return nullptr;
-  const QByteArray type(h.typeName());
-  if (!type.contains("PGconn") && !type.contains("pg_conn")) return nullptr;
-  return *static_cast<PGconn* const*>(h.data());
-}
-
-void AfterOpen(Connection* c);
-
-// Arms the connection's statement watch for the life of one statement.
-class WatchStatement {
- public:
-  explicit WatchStatement(const Connection* c) {
-    const ConnectionExtras* x = ExtrasOf(c);
-    if (!x || !x->watchdog) return;
-    PGconn* pg = PgConnOf(const_cast<Connection*>(c)->db());
-    const int socket = pg ? PQsocket(pg) : -1;
-    if (socket < 0) return;
-    dog_ = x->watchdog.get();
-    dog_->arm(socket, std::chrono::seconds(x->commandTimeoutSec +
-                                           StatementWatchGraceSeconds(x->commandTimeoutSec)));
-  }
-  ~WatchStatement() {
-    if (dog_) dog_->disarm();
-  }
-  WatchStatement(const WatchStatement&) = delete;
-  WatchStatement& operator=(const WatchStatement&) = delete;
-
- private:
-  StatementWatchdog* dog_ = nullptr;
-};
 
 // A value as an ODBC connection string takes it: one holding ";" goes in braces.
 QString odbcValue(const QString& value) {
@@ -201,6 +151,35 @@ QString MaskPassword(const QString& connStr) {
 
 int StatementWatchGraceSeconds(int commandTimeoutSec) { return qMax(2, commandTimeoutSec / 10); }
 
+const QString TransactionInterruptedText = QStringLiteral(
+    "交易進行中與資料庫的連線中斷, 已重新連線; 這筆交易的變更都沒有寫入");
+
+const QString CommitOutcomeUnknownText = QStringLiteral(
+    "確認交易時與資料庫的連線中斷, 無法得知變更是否已寫入, 請重新查詢後再處理");
+
+// Arms the connection's statement watch for the life of one statement.
+class Connection::Watch {
+ public:
+  explicit Watch(Connection& c) {
+    if (!c.watchdog_) return;
+    const int socket = PgSocketOf(c.db_);
+    if (socket < 0) return;
+    dog_ = c.watchdog_.get();
+    dog_->arm(socket, std::chrono::seconds(c.commandTimeoutSec_ +
+                                           StatementWatchGraceSeconds(c.commandTimeoutSec_)));
+  }
+  ~Watch() {
+    if (dog_) dog_->disarm();
+  }
+  Watch(const Watch&) = delete;
+  Watch& operator=(const Watch&) = delete;
+
+ private:
+  StatementWatchdog* dog_ = nullptr;
+};
+
+Connection::Connection() = default;
+
 Connection::~Connection() { close(); }
 
 std::unique_ptr<Connection> Connection::open(const QString& connStr, int loginTimeoutSec,
@@ -267,7 +246,7 @@ std::unique_ptr<Connection> Connection::open(const QString& connStr, int loginTi
     if (commandTimeoutSec > 0)
       options += QStringLiteral(";options=-cstatement_timeout=%1").arg(qint64(commandTimeoutSec) * 1000);
     db.setConnectOptions(options);
-    if (commandTimeoutSec > 0) gExtras[c.get()].watchdog = std::make_unique<StatementWatchdog>();
+    if (commandTimeoutSec > 0) c->watchdog_ = std::make_unique<StatementWatchdog>();
   } else if (driver == QLatin1String("QODBC")) {
     QStringList parts;
     bool hasDriver = false;
@@ -306,75 +285,76 @@ std::unique_ptr<Connection> Connection::open(const QString& connStr, int loginTi
       file = DatPath(file + QStringLiteral(".db"));
     else if (QFileInfo(file).isRelative())
       file = DatPath(file);
-    if (file.isEmpty() || !QFileInfo(file).isFile()) {
-      SetErr(kDbErrorNumber, QStringLiteral("Database file not found: ") + file);
-      c->close();
-      return nullptr;
-    }
+    c->sqliteFile_ = file;
     db.setDatabaseName(file);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(loginTimeoutSec * 1000));
   }
 
-  gExtras[c.get()].commandTimeoutSec = qMax(0, commandTimeoutSec);
-  if (!db.open()) {
-    setDbErr(db.lastError());
+  c->commandTimeoutSec_ = qMax(0, commandTimeoutSec);
+  if (!c->openDatabase()) {
     c->close();
     return nullptr;
   }
-  AfterOpen(c.get());
+  c->afterOpen();
   return c;
 }
 
-namespace {
+bool Connection::openDatabase() {
+  if (db_.driverName() == QLatin1String("QSQLITE")) {
+    // SQLite would create a missing file: a file that is gone is a database that cannot be
+    // reached, not a new empty one.
+    if (sqliteFile_.isEmpty() || !QFileInfo(sqliteFile_).isFile()) {
+      SetErr(kDbErrorNumber, QStringLiteral("Database file not found: ") + sqliteFile_);
+      return false;
+    }
+  }
+  if (!db_.open()) {
+    setDbErr(db_.lastError());
+    return false;
+  }
+  if (db_.driverName() == QLatin1String("QSQLITE")) {
+    // SQLite reads the file only at the first statement: read its schema now.
+    QSqlQuery probe(db_);
+    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+      setDbErr(probe.lastError());
+      db_.close();
+      return false;
+    }
+  }
+  return true;
+}
 
 // What follows a successful open of the database: precision, the SQLite functions, a fresh state.
-void AfterOpen(Connection* c) {
-  QSqlDatabase& db = c->db();
-  db.setNumericalPrecisionPolicy(QSql::HighPrecision);
-  if (db.driverName() == QLatin1String("QSQLITE")) registerSqliteFunctions(db);
-  if (ConnectionExtras* x = ExtrasOf(c)) {
-    x->lost = false;
-    if (x->watchdog) x->watchdog->clearFired();
-  }
+void Connection::afterOpen() {
+  db_.setNumericalPrecisionPolicy(QSql::HighPrecision);
+  if (db_.driverName() == QLatin1String("QSQLITE")) registerSqliteFunctions(db_);
+  lost_ = false;
+  if (watchdog_) watchdog_->clearFired();
 }
 
-// Sets Err() from a failed statement and notes a lost connection.
-void NoteFailure(const Connection* c, const QSqlError& e) {
+void Connection::noteFailure(const QSqlError& e) {
   setDbErr(e);
-  if (e.type() == QSqlError::ConnectionError)
-    if (ConnectionExtras* x = ExtrasOf(c)) x->lost = true;
+  if (FailureLostConnection(db_, e) || (watchdog_ && watchdog_->fired())) lost_ = true;
 }
 
-}  // namespace
-
-int ConnectionCommandTimeout(const Connection& c) {
-  const ConnectionExtras* x = ExtrasOf(&c);
-  return x ? x->commandTimeoutSec : 0;
+bool Connection::lost() const {
+  if (!db_.isValid()) return false;
+  if (!db_.isOpen()) return true;
+  if (lost_ || (watchdog_ && watchdog_->fired())) return true;
+  return DriverSaysDead(db_);
 }
 
-bool ConnectionLost(const Connection& c) {
-  const QSqlDatabase& db = const_cast<Connection&>(c).db();
-  if (!db.isValid()) return false;
-  if (!db.isOpen()) return true;
-  if (const ConnectionExtras* x = ExtrasOf(&c))
-    if (x->lost || (x->watchdog && x->watchdog->fired())) return true;
-  if (db.driverName() != QLatin1String("QPSQL")) return false;
-  PGconn* pg = PgConnOf(db);
-  return pg && PQstatus(pg) == CONNECTION_BAD;
-}
-
-bool ReopenConnection(Connection& c) {
-  QSqlDatabase& db = c.db();
-  if (!db.isValid()) {
+bool Connection::reopen() {
+  if (!db_.isValid()) {
     SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
     return false;
   }
-  db.close();
-  if (!db.open()) {
-    setDbErr(db.lastError());
-    return false;
-  }
-  AfterOpen(&c);
+  // A transaction under way ended with the old connection; the new one must not take its
+  // remaining statements as statements of their own.
+  if (inTransaction_) transactionInterrupted_ = true;
+  db_.close();
+  if (!openDatabase()) return false;
+  afterOpen();
   return true;
 }
 
@@ -383,12 +363,27 @@ QString Connection::driverName() const { return db_.driverName(); }
 bool Connection::isOpen() const { return db_.isValid() && db_.isOpen(); }
 
 void Connection::close() {
-  gExtras.erase(this);
+  watchdog_.reset();
+  lost_ = false;
+  inTransaction_ = false;
+  transactionInterrupted_ = false;
   if (name_.isEmpty()) return;
   if (db_.isValid()) db_.close();
   db_ = QSqlDatabase();
   QSqlDatabase::removeDatabase(name_);
   name_.clear();
+}
+
+bool Connection::readyForStatement() {
+  if (transactionInterrupted_) {
+    SetErr(kDbErrorNumber, TransactionInterruptedText);
+    return false;
+  }
+  if (!isOpen()) {
+    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
+    return false;
+  }
+  return true;
 }
 
 QString Connection::adaptSql(const QString& sql) const {
@@ -406,18 +401,22 @@ QString Connection::adaptSql(const QString& sql) const {
 }
 
 bool Connection::run(QSqlQuery& q, const QString& sql, const QVariantList* params) {
-  if (!params) {
+  // ODBC takes its statement time-out per statement, on a prepared statement.
+  const bool odbcTimeout = commandTimeoutSec_ > 0 && db_.driverName() == QLatin1String("QODBC");
+  if (!params && !odbcTimeout) {
     if (q.exec(adaptSql(sql))) return true;
-    NoteFailure(this, q.lastError());
+    noteFailure(q.lastError());
     return false;
   }
   if (!q.prepare(adaptSql(sql))) {
-    NoteFailure(this, q.lastError());
+    noteFailure(q.lastError());
     return false;
   }
-  for (const QVariant& v : *params) q.addBindValue(v);
+  if (odbcTimeout) SetOdbcQueryTimeout(db_, q, commandTimeoutSec_);
+  if (params)
+    for (const QVariant& v : *params) q.addBindValue(v);
   if (q.exec()) return true;
-  NoteFailure(this, q.lastError());
+  noteFailure(q.lastError());
   return false;
 }
 
@@ -473,7 +472,7 @@ RecordSet Connection::readRows(QSqlQuery& q) {
   }
   if (q.lastError().isValid()) {
     // The rows stopped coming (connection lost while reading): the set is not complete.
-    NoteFailure(this, q.lastError());
+    noteFailure(q.lastError());
     return FailedSet();
   }
   rs.setColumns(names, kinds);
@@ -484,11 +483,8 @@ RecordSet Connection::readRows(QSqlQuery& q) {
 RecordSet Connection::query(const QString& sql) { return query(sql, QVariantList()); }
 
 RecordSet Connection::query(const QString& sql, const QVariantList& params) {
-  if (!isOpen()) {
-    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
-    return FailedSet();
-  }
-  const WatchStatement watch(this);
+  if (!readyForStatement()) return FailedSet();
+  const Watch watch(*this);
   QSqlQuery q(db_);
   q.setForwardOnly(true);
   if (!run(q, sql, params.isEmpty() ? nullptr : &params)) return FailedSet();
@@ -498,11 +494,8 @@ RecordSet Connection::query(const QString& sql, const QVariantList& params) {
 long long Connection::exec(const QString& sql) { return exec(sql, QVariantList()); }
 
 long long Connection::exec(const QString& sql, const QVariantList& params) {
-  if (!isOpen()) {
-    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
-    return -1;
-  }
-  const WatchStatement watch(this);
+  if (!readyForStatement()) return -1;
+  const Watch watch(*this);
   QSqlQuery q(db_);
   if (!run(q, sql, params.isEmpty() ? nullptr : &params)) return -1;
   const int n = q.numRowsAffected();
@@ -510,19 +503,48 @@ long long Connection::exec(const QString& sql, const QVariantList& params) {
 }
 
 bool Connection::begin() {
-  if (db_.transaction()) return true;
-  setDbErr(db_.lastError());
-  return false;
+  if (!isOpen()) {
+    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
+    return false;
+  }
+  const Watch watch(*this);
+  if (!db_.transaction()) {
+    noteFailure(db_.lastError());
+    return false;
+  }
+  inTransaction_ = true;
+  transactionInterrupted_ = false;
+  return true;
 }
 
 bool Connection::commit() {
-  if (db_.commit()) return true;
-  setDbErr(db_.lastError());
+  if (transactionInterrupted_) {
+    inTransaction_ = transactionInterrupted_ = false;
+    SetErr(kDbErrorNumber, TransactionInterruptedText);
+    return false;
+  }
+  const bool lostBefore = lost();
+  const Watch watch(*this);
+  if (db_.commit()) {
+    inTransaction_ = false;
+    return true;
+  }
+  noteFailure(db_.lastError());
+  if (!lostBefore && lost()) {
+    // The server may have received the COMMIT before the connection went.
+    inTransaction_ = false;
+    SetErr(Err().Number, CommitOutcomeUnknownText + QStringLiteral(" (") + Err().Description +
+                             QStringLiteral(")"));
+  }
   return false;
 }
 
 bool Connection::rollback() {
+  const bool interrupted = transactionInterrupted_;
+  inTransaction_ = transactionInterrupted_ = false;
+  if (interrupted) return true;
+  const Watch watch(*this);
   if (db_.rollback()) return true;
-  setDbErr(db_.lastError());
+  noteFailure(db_.lastError());
   return false;
 }

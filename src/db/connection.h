@@ -15,6 +15,8 @@
 #include "db/conn_string.h"
 #include "db/recordset.h"
 
+class StatementWatchdog;
+
 class Connection {
  public:
   ~Connection();
@@ -32,6 +34,10 @@ class Connection {
   // come from outside (files): they never become statement text. A null QVariant binds NULL.
   RecordSet query(const QString& sql, const QVariantList& params);
   long long exec(const QString& sql, const QVariantList& params);
+  // Transaction control, limited by the command time-out like every statement. A transaction
+  // whose connection was opened again (reopen) since begin() is over: its statements and its
+  // commit fail with TransactionInterruptedText, and its rollback only ends it (the server
+  // dropped it with the old connection).
   bool begin();
   bool commit();
   bool rollback();
@@ -44,19 +50,54 @@ class Connection {
   QString driverName() const;  // QPSQL, QODBC, QSQLITE
   QSqlDatabase& db() { return db_; }
 
+  // The command time-out the connection was opened with (0: no limit). PostgreSQL gets it as
+  // the server's statement time-out and a watch that cuts the connection when the server stops
+  // answering; ODBC as each statement's SQL_ATTR_QUERY_TIMEOUT.
+  int commandTimeout() const { return commandTimeoutSec_; }
+  // True when the connection was open and has since been lost (server gone, connection cut by
+  // the statement watch, database file unreachable): every further statement would fail until
+  // reopen(). Found after a failed statement on every driver, from the driver's own state
+  // where it has one, else by a trivial statement.
+  bool lost() const;
+  // One new open attempt of the same connection with the same settings. The object stays the
+  // same, so pointers to it stay valid. False with Err() set.
+  bool reopen();
+
  private:
-  Connection() = default;
+  Connection();
+  // Opens db_ as set up; false with Err() set. A SQLite file must exist and be a database.
+  bool openDatabase();
+  void afterOpen();
+  // Sets Err() from a failed statement and notes whether it lost the connection.
+  void noteFailure(const QSqlError& e);
+  // False with Err() set when no statement may run now (closed, or its transaction is over).
+  bool readyForStatement();
   QString adaptSql(const QString& sql) const;
   // Runs the statement (prepared with params when bound); false with Err() set on failure.
   bool run(QSqlQuery& q, const QString& sql, const QVariantList* params);
   RecordSet readRows(QSqlQuery& q);
+  // Arms the statement watch for the life of the returned guard (nothing without a watch).
+  class Watch;
 
   QString connStr_;
   QString provider_;
   QString dataSource_;
   QString name_;
+  QString sqliteFile_;  // the database file of a SQLite connection
   QSqlDatabase db_;
+  int commandTimeoutSec_ = 0;
+  bool lost_ = false;
+  bool inTransaction_ = false;
+  bool transactionInterrupted_ = false;
+  std::unique_ptr<StatementWatchdog> watchdog_;  // PostgreSQL with a command time-out
 };
+
+// The error of a statement, commit or rollback of a transaction whose connection was lost and
+// opened again since the transaction began: nothing of it was written.
+extern const QString TransactionInterruptedText;
+// The error of a commit whose connection was lost before the server answered: the server may
+// or may not have written the change.
+extern const QString CommitOutcomeUnknownText;
 
 // Reads one setting of a connection string (case-insensitive name, quotes removed); "" when
 // missing.

@@ -2,7 +2,10 @@
 
 #include <sys/socket.h>
 
-StatementWatchdog::StatementWatchdog() : thread_([this] { run(); }) {}
+StatementWatchdog::StatementWatchdog() {
+  // Every member is set by now; only now may the thread that reads them run.
+  thread_ = std::thread([this] { run(); });
+}
 
 StatementWatchdog::~StatementWatchdog() {
   {
@@ -10,7 +13,7 @@ StatementWatchdog::~StatementWatchdog() {
     stopping_ = true;
   }
   wake_.notify_all();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
 void StatementWatchdog::arm(int socket, std::chrono::milliseconds limit) {

@@ -8,6 +8,10 @@
 #include <mutex>
 #include <thread>
 
+// How long the watch waits beyond the command time-out before it cuts the connection: the
+// server's own statement time-out normally answers first.
+int StatementWatchGraceSeconds(int commandTimeoutSec);
+
 class StatementWatchdog {
  public:
   StatementWatchdog();
@@ -27,10 +31,14 @@ class StatementWatchdog {
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;
-  std::thread thread_;
   bool stopping_ = false;
   bool armed_ = false;
   bool fired_ = false;
   int socket_ = -1;
   std::chrono::steady_clock::time_point deadline_;
+  // Declared last and started in the constructor's body: the thread reads every member above
+  // from its first instruction, so it must not run before all of them are set. (A thread
+  // started in the initialiser list while the flags after it were still unset would read
+  // whatever the memory held, and on a busy machine would often end at once.)
+  std::thread thread_;
 };

@@ -177,11 +177,13 @@ void LogStoreResult(bool written, const QString& fileName) {
   WriteAPLog(QStringLiteral("ZRX"), QStringLiteral("SSMenu"), msg);
 }
 
-// Ends a run whose head-office connection was lost before the store at index next was written.
-void StopRun(const QStringList& stores, int next, SSExportResult& result,
+// Ends a run whose head-office connection was lost before the store at index next was written;
+// the stores from index notTried on were not attempted.
+void StopRun(const QStringList& stores, int next, int notTried, SSExportResult& result,
              const std::function<void(const QString&)>& say) {
   result.stopped = true;
   result.notWritten = stores.mid(next);
+  result.notAttempted = stores.mid(notTried);
   const QString msg = SSExportStoppedMessage(int(result.written.size()), result.notWritten);
   WriteLog(msg);
   say(SSExportStoppedStatus);
@@ -264,7 +266,7 @@ SSExportResult RunSSExport(const QString& ftpRoot, const QDate& useDate, const Q
   if (!sourceRead) {
     if (HQConnectionLost()) {
       LogErrorQuiet(kErrorName);
-      StopRun(stores, 0, result, say);
+      StopRun(stores, 0, 0, result, say);
       return result;
     }
     LogError(kErrorName);
@@ -284,7 +286,7 @@ SSExportResult RunSSExport(const QString& ftpRoot, const QDate& useDate, const Q
         sourceRead && WriteSSFile(run, result.folder, useDate, storeID, options, fileName);
     if (!written && HQConnectionLost()) {
       result.failed << fileName;
-      StopRun(stores, i, result, say);
+      StopRun(stores, i, i + 1, result, say);
       return result;
     }
     LogStoreResult(written, fileName);

@@ -54,6 +54,7 @@ struct SSExportResult {
   QString error;        // set when the target folder could not be created (nothing exported)
   bool stopped = false;     // the head-office connection was lost: the run stopped there
   QStringList notWritten;   // IDs of the stores left without a file when the run stopped
+  QStringList notAttempted;  // of those, the stores the run did not come to
 };
 
 // What the box at the end of a run says: where the files went, how many were written, and the

@@ -70,10 +70,11 @@ QString StoreTemplateConnStr(const QString& adocntstr, const QString& dbName,
                              const QString& password, const QString& dbKind) {
   QString c = adocntstr;
   c.replace(QStringLiteral("[DBNAME]"), dbName);
+  const QString value = QuoteConnValue(password);  // a ";" in it stays inside the value
   if (dbKind == QLatin1String("PG_SQL")) {
-    if (!c.contains(QLatin1String("PWD"))) c += QStringLiteral(";PWD=") + password + QStringLiteral(";");
+    if (!c.contains(QLatin1String("PWD"))) c += QStringLiteral(";PWD=") + value + QStringLiteral(";");
   } else if (!c.contains(QLatin1String("password"))) {
-    c += QStringLiteral(";password=") + password + QStringLiteral(";");
+    c += QStringLiteral(";password=") + value + QStringLiteral(";");
   }
   return c;
 }

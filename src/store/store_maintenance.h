@@ -18,7 +18,7 @@ bool DeleteStoreMenuSS(const QString& storeID);
 // The connection string of a store's database from the ID_APSYS template: every "[DBNAME]"
 // replaced by the database name and, when the template has none, the password appended
 // (";PWD=" for the head-office kind "PG_SQL", ";password=" for the others; both searches
-// case-sensitive).
+// case-sensitive), written as a connection-string value (quoted when it holds ";").
 QString StoreTemplateConnStr(const QString& adocntstr, const QString& dbName,
                              const QString& password, const QString& dbKind);
 

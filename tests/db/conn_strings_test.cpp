@@ -42,8 +42,31 @@ INSTANTIATE_TEST_SUITE_P(
         CompleteCase{"EmptyPasswordStillAppended", "Provider=PostgreSQL;Data Source=hq", "",
                      "Provider=PostgreSQL;Data Source=hq;Password=;"},
         CompleteCase{"PwdIsNotPassword", "Provider=MSDASQL;Driver={x};PWD=a", "b",
-                     "Provider=MSDASQL;Driver={x};PWD=a;Password=b;"}),
+                     "Provider=MSDASQL;Driver={x};PWD=a;Password=b;"},
+        // A password the string cannot hold as it is goes in quotes.
+        CompleteCase{"SemicolonQuoted", "Provider=PostgreSQL;Data Source=hq", "ab;sxpleak",
+                     "Provider=PostgreSQL;Data Source=hq;Password=\"ab;sxpleak\";"},
+        CompleteCase{"JetSemicolonQuoted", "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=a.mdb",
+                     "a;b", "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=a.mdb;Jet OLEDB:Database "
+                     "Password=\"a;b\";"},
+        CompleteCase{"LeadingQuoteDoubled", "Provider=SQLOLEDB", "\"x", "Provider=SQLOLEDB;Password=\"\"\"x\";"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever the password holds, the completed string gives it back whole to the connection and
+// hides all of it in messages.
+TEST(CompleteConnStr, PasswordReadsBackWholeAndIsMaskedWhole) {
+  const QString cnt = "Provider=PostgreSQL;Data Source=hq;User ID=zrx";
+  for (const QString& pwd :
+       {QString("plain"), QString(""), QString("ab;sxpleak"), QString("\"sx;pleak"),
+        QString("'sx;pleak'"), QString("{sx;pleak}"), QString(" sxpleak "), QString("a\"b;sxpleak"),
+        QString("a=b;sxpleak;"), QString(";;sxpleak")}) {
+    SCOPED_TRACE(pwd.toStdString());
+    const QString full = CompleteConnStr(cnt, pwd);
+    EXPECT_EQ(ConnStrValue(full, "Password"), pwd);
+    EXPECT_EQ(ConnStrValue(full, "User ID"), "zrx");
+    EXPECT_EQ(MaskPassword(full), cnt + ";Password=****;");
+  }
+}
 
 TEST(MaskPassword, HidesEveryPasswordValueAndKeepsTheRest) {
   const struct {

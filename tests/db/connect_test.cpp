@@ -10,6 +10,7 @@
 #include "db/adodb.h"
 #include "support/scripted_prompts.h"
 #include "support/test_env.h"
+#include "support/throwaway_server.h"
 
 namespace {
 
@@ -139,6 +140,60 @@ TEST(basADODB_InitGCNT, FailureShowsTheMaskedStringOrTheNetworkMessage) {
     EXPECT_EQ(RetryLines(dir.readLog()).size(), 3);
     EXPECT_FALSE(dir.readErr().contains("s3cret"));
     EXPECT_TRUE(dir.readErr().contains("Password=****;"));
+  }
+}
+
+// A stored password holding ";" (scrambled as the suite keeps it): the right one connects, and
+// neither a server that is not there nor one that refuses the password shows any of it, in
+// the box, the run log or the error file. Through PostgreSQL and through its ODBC driver.
+TEST(basADODB_InitGCNT, PasswordWithSemicolonConnectsAndIsNeverShown) {
+  REQUIRE_PG();  // the machine has PostgreSQL
+  ThrowawayServer server;
+  ASSERT_TRUE(server.started());
+  const QString password = "ab;sxpleak";
+  ASSERT_TRUE(server.addPasswordRole("zrxpw", password));
+  const struct {
+    const char* what;
+    bool serverThere;
+    QString stored;
+    bool connects;
+  } cases[] = {
+      {"no server", false, password, false},
+      {"refusing server", true, "zz;sxpleak", false},
+      {"right password", true, password, true},
+  };
+  for (const bool odbc : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(odbc ? "ODBC, " : "PostgreSQL, ") + c.what);
+      TempProgramDir dir;
+      ScriptedPrompts prompts;
+      HQGuard hq;
+      NetworkCheckGuard net(true);
+      const QString port = c.serverThere ? QString::number(server.port()) : kDeadPort;
+      const QString stored =
+          odbc ? "Provider=MSDASQL;Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=" + port +
+                     ";Database=postgres;UID=zrxpw"
+               : "Provider=PostgreSQL;Data Source=127.0.0.1;Port=" + port +
+                     ";Initial Catalog=postgres;User ID=zrxpw";
+      dir.writeIni({"ConnectTimeout=2"});
+      WriteSetting("SYS", "ID", "APID", "ZRX");
+      WriteSetting(ConnSettingsName, "ADOCntStr", "ZRX", stored);
+      WriteSetting(ConnSettingsName, "DBPWD", "ZRX", Encrypt(c.stored, ConnSettingsName));
+
+      EXPECT_EQ(basADODB_InitGCNT(), c.connects) << Err().Description.toStdString();
+      if (c.connects) {
+        ASSERT_NE(HQConnection(), nullptr);
+        EXPECT_EQ(HQConnection()->query("SELECT current_user").text(0), "zrxpw");
+        EXPECT_TRUE(prompts.asked.isEmpty());
+      } else {
+        ASSERT_EQ(prompts.asked.size(), 1);
+        EXPECT_EQ(prompts.asked[0].text, "連線失敗!\r\n" + stored + ";Password=****;\r\n");
+        EXPECT_TRUE(dir.readErr().contains("Password=****;")) << dir.readErr().toStdString();
+      }
+      for (const PromptRequest& r : prompts.asked) EXPECT_FALSE(r.text.contains("sxpleak"));
+      EXPECT_FALSE(dir.readErr().contains("sxpleak")) << dir.readErr().toStdString();
+      EXPECT_FALSE(dir.readLog().contains("sxpleak")) << dir.readLog().toStdString();
+    }
   }
 }
 

@@ -78,7 +78,7 @@ TEST_P(BatchExportTest, SSFilesOfTheChosenStoresWithProgressSummaryAndLogs) {
   EXPECT_EQ(out[1], "[1/2] 開始轉出A02的MENU");
   EXPECT_EQ(out[2], "[2/2] 開始轉出A01的MENU");
   EXPECT_EQ(out[3], "轉檔作業完成");
-  EXPECT_TRUE(out[4].startsWith("SS files: 2 of 2 stores written, 0 failed, folder ")) << out[4].toStdString();
+  EXPECT_TRUE(out[4].startsWith("SS files: 2 of 2 stores written, 0 failed, 0 not attempted, folder ")) << out[4].toStdString();
 
   // Each store's own view of the menu.
   const QStringList a01Lines = Lines(StoreSS() + "/" + a01);
@@ -149,7 +149,7 @@ TEST_P(BatchExportTest, AStoreThatFailsIsReportedAndTheExitCodeSaysSo) {
   ASSERT_EQ(err.size(), 2) << err.join('\n').toStdString();
   EXPECT_TRUE(err[0].startsWith("分店資料庫無法連線:A01")) << err[0].toStdString();
   EXPECT_EQ(err[1], "SSMENU檔轉出失敗,FileName = " + a01);
-  EXPECT_TRUE(out.last().startsWith("SS files: 0 of 1 stores written, 1 failed")) << out.last().toStdString();
+  EXPECT_TRUE(out.last().startsWith("SS files: 0 of 1 stores written, 1 failed, 0 not attempted, folder ")) << out.last().toStdString();
   EXPECT_FALSE(QFile::exists(StoreSS() + "/" + a01));
   EXPECT_EQ(db->count("SELECT count(*) FROM xxAPLOG WHERE LogMsg = 'SSMENU檔轉出失敗,FileName = " + a01 + "'"), 1);
 }

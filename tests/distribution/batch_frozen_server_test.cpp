@@ -6,18 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QCoreApplication>
 #include <QTemporaryDir>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <csignal>
 
 #include "app/batch_export.h"
 #include "app/command_line.h"
@@ -26,67 +16,9 @@
 #include "db/menu_schema.h"
 #include "distribution/ss_export.h"
 #include "support/test_env.h"
+#include "support/throwaway_server.h"
 
 namespace {
-
-// A port no one listens on now, as the system hands it out.
-int FreePort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof a;
-  int port = 0;
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-      ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-    port = ntohs(a.sin_port);
-  ::close(fd);
-  return port;
-}
-
-// A PostgreSQL cluster of scripts/pg-server.sh that lives as long as this object.
-class ThrowawayServer {
- public:
-  ThrowawayServer()
-      : dir_(QStringLiteral("/tmp/zrx-frozen-%1").arg(QCoreApplication::applicationPid())),
-        port_(FreePort()) {
-    started_ = Script({QStringLiteral("start"), dir_, QString::number(port_)});
-  }
-  ~ThrowawayServer() {
-    freeze(false);
-    Script({QStringLiteral("stop"), dir_});
-  }
-  bool started() const { return started_; }
-  QString connStr() const {
-    return QStringLiteral("Provider=PostgreSQL;Data Source=127.0.0.1;Port=%1;User ID=postgres;"
-                          "Password=;Initial Catalog=postgres")
-        .arg(port_);
-  }
-  // Stops (SIGSTOP) or continues (SIGCONT) the postmaster and every server process.
-  void freeze(bool on) {
-    QFile pidFile(dir_ + QStringLiteral("/data/postmaster.pid"));
-    if (!pidFile.open(QIODevice::ReadOnly)) return;
-    const QByteArray postmaster = pidFile.readLine().trimmed();
-    QList<QByteArray> pids{postmaster};
-    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(QString::fromLatin1(postmaster)));
-    if (children.open(QIODevice::ReadOnly))
-      pids += children.readAll().simplified().split(' ');
-    for (const QByteArray& pid : pids)
-      if (pid.toInt() > 0) ::kill(pid.toInt(), on ? SIGSTOP : SIGCONT);
-    frozen_ = on;
-  }
-
- private:
-  bool Script(const QStringList& args) {
-    const QString script = SourceTreePath(QStringLiteral("scripts/pg-server.sh"));
-    return QProcess::execute(QStringLiteral("bash"), QStringList{script} + args) == 0;
-  }
-
-  QString dir_;
-  int port_;
-  bool started_ = false;
-  bool frozen_ = false;
-};
 
 // Restores an environment variable when it goes out of scope.
 struct EnvRestore {

@@ -209,6 +209,17 @@ TEST(StoreTemplateConnStr, NameReplacedAndPasswordAppendedByKind) {
     EXPECT_EQ(StoreTemplateConnStr(c.templ, "db1", "pw", c.kind), QString(c.expected)) << c.templ;
 }
 
+// A store password holding ";" stays one value: the connection gets all of it, messages none.
+TEST(StoreTemplateConnStr, PasswordWithSemicolonIsOneValueAndMaskedWhole) {
+  for (const char* kind : {"PG_SQL", "SQL"}) {
+    SCOPED_TRACE(kind);
+    const QString c = StoreTemplateConnStr("Data Source=h;Initial Catalog=[DBNAME]", "db1", "ab;sxpleak", kind);
+    const QString name = QString(kind) == "PG_SQL" ? "PWD" : "password";
+    EXPECT_EQ(ConnStrValue(c, name), "ab;sxpleak");
+    EXPECT_EQ(MaskPassword(c), "Data Source=h;Initial Catalog=db1;" + name + "=****;");
+  }
+}
+
 TEST(StoreTemplatePassword, ScrambledSettingOrTheDefault) {
   TempProgramDir dir;
   EXPECT_EQ(StoreTemplatePassword(""), "6403");
