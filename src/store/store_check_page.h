@@ -26,6 +26,9 @@ class StoreCheckPage : public QWidget {
   // Replaces the store columns by one column per store, in the order given, each filled from
   // that store's MenuSS rows read with one query. False when a query failed (Err()).
   bool CheckStores(const QStringList& stores);
+  // Saves the grid as 存入csv檔 does: every row and column, as a spreadsheet (xlsx) or as
+  // comma-separated text (UTF-8). False with *error; an existing file is then left as it was.
+  bool SaveGridFile(const QString& path, bool xlsx, QString* error) const;
 
   // Event handlers.
   void cmdListAllStore_Click();
