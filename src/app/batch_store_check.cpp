@@ -4,6 +4,7 @@
 
 #include "app/batch_window_jobs.h"
 #include "common/err.h"
+#include "common/flexgrid.h"
 #include "common/status_line.h"
 #include "distribution/fm_store_menu.h"
 #include "store/store_check_page.h"

@@ -33,7 +33,7 @@ class SSExportPage : public QWidget {
   // 預覽異動: the preview of the export of the selected stores (ss_export_page_preview.cpp).
   void cmdPreviewSS_Click();
   // The preview window while it is open.
-  fmSSPreview* previewWindow() const { return preview_; }
+  fmSSPreview* previewWindow() const;
   void cmdSelectFTPDir_Click();
   void txtUseDate_DblClick();
   void cmdCopyMenuSS_Click();

@@ -15,6 +15,8 @@ void SSExportPage::ConnectPreviewEvents() {
   EnableButton(cmdPreviewSS, this, &SSExportPage::cmdPreviewSS_Click);
 }
 
+fmSSPreview* SSExportPage::previewWindow() const { return preview_.data(); }
+
 void SSExportPage::cmdPreviewSS_Click() {
   if (exporting_ || preview_) return;
   const QString noStores = CheckStoreCount(fgStore->rows() - fgStore->fixedRows());

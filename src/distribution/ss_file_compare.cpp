@@ -31,7 +31,7 @@ std::vector<Section> Sections(const QByteArray& bytes) {
     if (line.endsWith('\r')) line.chop(1);
     start = end + 1;
     if (line.startsWith("TABLECSV")) {
-      sections.push_back({line.mid(9).toByteArray().toUpper(), {}, {}});
+      sections.push_back({line.size() > 9 ? line.sliced(9).toByteArray().toUpper() : QByteArray(), {}, {}});
       expectColumns = true;
       continue;
     }
