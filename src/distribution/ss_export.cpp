@@ -13,6 +13,7 @@
 #include "distribution/export_checks.h"
 #include "distribution/ss_file_sections.h"
 #include "distribution/ss_menu_source.h"
+#include "distribution/ss_run_menu.h"
 #include "distribution/ss_sent_files.h"
 #include "distribution/ss_store_menu.h"
 #include "distribution/tablecsv.h"

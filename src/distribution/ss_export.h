@@ -8,9 +8,10 @@
 #include <QStringList>
 #include <functional>
 
-#include "distribution/ss_file_sections.h"
-
 class SSFileBuilder;
+struct SSMenuSource;
+struct SSRunMenu;
+struct SSStoreMenu;
 
 // Which optional parts of the SS file are exported.
 struct SSExportOptions {
@@ -37,13 +38,8 @@ bool SSWithAvailQty(const SSExportOptions& options);
 bool ReadSSStoreMenu(const QString& storeID, const SSExportOptions& options, SSMenuSource& source,
                      SSStoreMenu& menu);
 
-// The head-office menu of an export run: read once, each row's value line composed once.
-struct SSRunMenu {
-  SSMenuSource source;
-  SSComposedLines lines;
-};
-// Reads the head-office menu as the export reads it (without removing orphan items and notes).
-// False after a query error (in Err()).
+// Reads the head-office menu into an export run's menu (ss_run_menu.h) as the export reads it
+// (without removing orphan items and notes). False after a query error (in Err()).
 bool ReadSSRunMenu(const SSExportOptions& options, SSRunMenu& menu);
 
 // One store's SS file composed in memory from the run's menu, exactly as the export writes it:

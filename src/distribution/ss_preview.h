@@ -10,6 +10,7 @@
 
 #include "distribution/ss_export.h"
 #include "distribution/ss_file_compare.h"
+#include "distribution/ss_run_menu.h"
 #include "distribution/ss_sent_files.h"
 
 enum class SSPreviewStatus {
