@@ -15,6 +15,7 @@
 #include "app/program_font.h"
 #include "app/tab_control.h"
 #include "common/dates.h"
+#include "common/flexgrid.h"
 #include "common/logs.h"
 #include "common/page_kit.h"
 #include "common/prompts.h"
@@ -112,6 +113,9 @@ QFrame* fmZRX0103::BuildStatusBar() {
   cmdExit = new QPushButton(QStringLiteral("&Z結束"), elaSBar);
   cmdExit->setObjectName(QStringLiteral("cmdExit"));
   cmdExit->setAutoDefault(false);
+  // Clicking it leaves the focus where it is: a cell being typed is not saved by the click but
+  // set aside by the exit question.
+  cmdExit->setFocusPolicy(Qt::NoFocus);
   connect(cmdExit, &QPushButton::clicked, this, &fmZRX0103::cmdExit_Click);
 
   auto* row = new QHBoxLayout(elaSBar);
@@ -176,9 +180,55 @@ void fmZRX0103::Form_Load() {
   elaMsg->setText(lblHead[0]->toolTip());
 }
 
+namespace {
+
+// A grid cell being typed when the exit question comes: the question's window takes the focus,
+// and a cell losing the focus is saved. The cell is set aside (its editor closed, nothing saved)
+// while the questions are open and is saved only when the user says so.
+struct SetAsideCell {
+  QPointer<FlexGrid> grid;
+  int row = -1;
+  int col = -1;
+  QString text;
+
+  static SetAsideCell Take(QWidget* window) {
+    SetAsideCell cell;
+    for (FlexGrid* fg : window->findChildren<FlexGrid*>()) {
+      if (!fg->openEdit(cell.row, cell.col, cell.text)) continue;
+      cell.grid = fg;
+      fg->abandonEdit();
+      break;
+    }
+    return cell;
+  }
+  // True when the typed text differs from what the cell holds.
+  bool changed() const { return grid && grid->textMatrix(row, col) != text; }
+  // The user goes on typing where they were.
+  void resume() const {
+    if (!grid) return;
+    if (grid->resumeEdit(row, col, text) && grid->editorWidget()) grid->editorWidget()->setFocus();
+  }
+  // Saves the typed text as leaving the cell would; false when the page refused it.
+  bool save() const { return !grid || grid->commitEdit(row, col, text); }
+};
+
+}  // namespace
+
 bool fmZRX0103::ConfirmExit() {
   elaMsg->clear();
-  if (!AskYesNo(QStringLiteral("確定要離開嗎?"), MsgIcon::Information)) return false;
+  const SetAsideCell typing = SetAsideCell::Take(this);
+  if (!AskYesNo(QStringLiteral("確定要離開嗎?"), MsgIcon::Information)) {
+    typing.resume();
+    return false;
+  }
+  if (typing.changed() &&
+      AskYesNo(QStringLiteral("正在輸入的資料「") + typing.text +
+                   QStringLiteral("」尚未存入，是否要存入?"),
+               MsgIcon::Question) &&
+      !typing.save()) {
+    typing.resume();  // refused with its message: the user corrects it
+    return false;
+  }
   const QString dir = priceChangePage->txtDir->text().trimmed();
   if (!dir.isEmpty())
     WriteSetting(QStringLiteral("QJVA"), App().ProgName, QStringLiteral("SaveDir"), dir);

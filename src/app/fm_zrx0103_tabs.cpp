@@ -15,6 +15,8 @@
 #include "store/store_check_page.h"
 
 void fmZRX0103::tabPage_Switch(int oldTab, int newTab, bool& cancel) {
+  // A message of the tab being left does not stay to be read as one of the tab entered.
+  elaMsg->clear();
   switch (newTab) {
     case TabCategory:
       tabPage->setTabText(TabItem, QStringLiteral("品項設定"));

@@ -12,6 +12,7 @@
 #include "app/init_global.h"
 #include "app/init_qjv.h"
 #include "app/program_font.h"
+#include "app/qt_translation.h"
 #include "app/single_instance.h"
 #include "common/err.h"
 #include "common/errlog.h"
@@ -72,6 +73,7 @@ int RunProgram(QApplication& app) {
 
   // The real windows first: a lock file that cannot be made is told in a box.
   app.setFont(ProgramFont());
+  InstallQtTranslation(QtTranslationFolders(a.ProgDir));
   InstallRealPrompts();
   SingleInstance instance(QDir::cleanPath(a.ProgDir + QStringLiteral("/../DAT")));
   int rc = 0;

@@ -149,6 +149,13 @@ class FlexGrid : public QTableView {
   // beforeEdit/validateEdit/afterEdit. Tests drive edits with this pair.
   bool startEdit(int r, int c);
   bool commitEdit(int r, int c, const QString& newText);  // true when accepted
+  // The cell of the open editor and the text typed into it so far; false when none is open.
+  bool openEdit(int& r, int& c, QString& text) const;
+  // Closes the open editor without saving what was typed (as Esc does).
+  void abandonEdit();
+  // Opens the editor of a cell again holding the given text (after abandonEdit); false when
+  // the cell cannot be edited.
+  bool resumeEdit(int r, int c, const QString& text);
   // Called from a keyDown or cellDoubleClicked handler: the grid skips its own handling of
   // that key or double-click (no move, no edit).
   void cancelDefault() { cancelDefault_ = true; }

@@ -105,6 +105,26 @@ bool FlexGrid::commitEdit(int r, int c, const QString& newText) {
   return applyEdit(r, c, newText);
 }
 
+bool FlexGrid::openEdit(int& r, int& c, QString& text) const {
+  if (!editor_) return false;
+  r = editRow_;
+  c = editCol_;
+  text = FlexGridDelegate::editorText(editor_);
+  return true;
+}
+
+void FlexGrid::abandonEdit() {
+  if (!editor_) return;
+  pending_ = {};
+  closeEditor(editor_, QAbstractItemDelegate::RevertModelCache);
+}
+
+bool FlexGrid::resumeEdit(int r, int c, const QString& text) {
+  if (!startEdit(r, c)) return false;
+  FlexGridDelegate::setEditorText(editor_, text);
+  return true;
+}
+
 void FlexGrid::keyPressEvent(QKeyEvent* e) {
   cancelDefault_ = false;
   emit keyDown(e->key(), e->modifiers());

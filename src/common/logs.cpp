@@ -9,6 +9,7 @@
 #include "common/app_settings.h"
 #include "common/err.h"
 #include "common/errlog.h"
+#include "common/file_problem.h"
 
 namespace {
 
@@ -18,13 +19,13 @@ QSet<QString> gToldLogFiles;
 bool appendLine(const QString& path, const QString& line, QString* reason = nullptr) {
   QFile f(path);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
-    if (reason) *reason = f.errorString();
+    if (reason) *reason = FileProblem(f, true);
     SetErr(kFileErrorNumber, QStringLiteral("Path/File access error: ") + path);
     return false;
   }
   const QByteArray bytes = (line + QStringLiteral("\r\n")).toUtf8();
   if (f.write(bytes) != bytes.size() || !f.flush()) {
-    if (reason) *reason = f.errorString();
+    if (reason) *reason = FileProblem(f, true);
     SetErr(kFileErrorNumber, QStringLiteral("Write error: ") + path);
     return false;
   }

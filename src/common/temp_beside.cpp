@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #endif
 
+#include "common/file_problem.h"
+
 namespace {
 
 // Read and write for all, less what the user's file-creation mask takes away.
@@ -42,7 +44,9 @@ QString ReserveTempBeside(const QString& path, QString* error) {
                          QStringLiteral(".XXXXXX.tmp"));
   reserve.setAutoRemove(false);
   if (!reserve.open()) {
-    if (error) *error = reserve.errorString();
+    if (error)
+      *error = QStringLiteral("無法在資料夾 ") + target.absolutePath() +
+               QStringLiteral(" 建立暫存檔: ") + FileProblem(reserve, true);
     return QString();
   }
   reserve.setPermissions(NewFilePermissions());
@@ -59,8 +63,7 @@ bool RenameOver(const QString& from, const QString& to, QString* error) {
                             std::filesystem::path(to.toStdU16String()), ec);
   if (!ec) return true;
   if (error) {
-    *error = QStringLiteral("無法以 %1 取代檔案 %2: %3")
-                 .arg(from, to, QString::fromLocal8Bit(ec.message()));
+    *error = QStringLiteral("無法以 %1 取代檔案 %2: %3").arg(from, to, FileProblem(ec));
   }
   return false;
 }

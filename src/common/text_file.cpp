@@ -5,6 +5,7 @@
 
 #include "common/big5.h"
 #include "common/err.h"
+#include "common/file_problem.h"
 #include "common/store_file_temp.h"
 #include "common/temp_beside.h"
 
@@ -46,14 +47,14 @@ bool writeAll(QFileDevice& f, const QByteArray& content, QString& errorText) {
   while (done < content.size()) {
     const qint64 n = f.write(content.constData() + done, content.size() - done);
     if (n <= 0) {
-      errorText = f.errorString();
+      errorText = FileProblem(f, true);
       return false;
     }
     done += n;
   }
   // The same for the buffered tail: a second flush meets the system's error.
   if (f.flush() || f.flush()) return true;
-  errorText = f.errorString();
+  errorText = FileProblem(f, true);
   return false;
 }
 
@@ -92,7 +93,7 @@ QString WriteStoreTempBytes(const QString& path, const QByteArray& content, QStr
   }
   if (!opened) {
     fail(error, QStringLiteral("無法寫入檔案 %1 (資料夾 %2): %3")
-                    .arg(path, QFileInfo(path).absolutePath(), tmp.errorString()));
+                    .arg(path, QFileInfo(path).absolutePath(), FileProblem(tmp, true)));
     return QString();
   }
   const QString tmpPath = tmp.fileName();
@@ -113,7 +114,7 @@ bool AppendStoreFile(const QString& path, const QStringList& lines, QString* err
   QFile f(path);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
     return fail(error, QStringLiteral("無法寫入檔案 %1 (資料夾 %2): %3")
-                           .arg(path, QFileInfo(path).absolutePath(), f.errorString()));
+                           .arg(path, QFileInfo(path).absolutePath(), FileProblem(f, true)));
   }
   QString writeError;
   const bool written = writeAll(f, content, writeError);
@@ -126,7 +127,7 @@ bool ReadStoreFile(const QString& path, QStringList& lines, QString* error) {
   lines.clear();
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) {
-    return fail(error, QStringLiteral("無法讀取檔案 %1: %2").arg(path, f.errorString()));
+    return fail(error, QStringLiteral("無法讀取檔案 %1: %2").arg(path, FileProblem(f, false)));
   }
   const QByteArray raw = f.readAll();
   const QString text = raw.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(raw.mid(3))

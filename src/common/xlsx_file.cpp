@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 
+#include "common/file_problem.h"
 #include "common/temp_beside.h"
 
 namespace {
@@ -31,7 +32,7 @@ bool WriteXlsxSheet(const QString& path, const std::vector<QStringList>& rows,
   lxw_workbook* book = workbook_new_opt(tempFile.constData(), &options);
   if (!book) {
     QFile::remove(tempName);
-    return Fail(error, QStringLiteral("cannot create ") + path);
+    return Fail(error, QStringLiteral("無法建立檔案 ") + path);
   }
   const QByteArray name = sheetName.toUtf8();
   lxw_worksheet* sheet = workbook_add_worksheet(book, sheetName.isEmpty() ? nullptr : name.constData());
@@ -52,7 +53,9 @@ bool WriteXlsxSheet(const QString& path, const std::vector<QStringList>& rows,
   if (failure == LXW_NO_ERROR) failure = closed;
   if (failure != LXW_NO_ERROR) {
     QFile::remove(tempName);
-    return Fail(error, QString::fromUtf8(lxw_strerror(failure)));
+    return Fail(error, QStringLiteral("無法寫入檔案 ") + path + QStringLiteral(": ") +
+                           WithSystemText(QStringLiteral("試算表寫入失敗"),
+                                          QString::fromUtf8(lxw_strerror(failure))));
   }
   return ReplaceWithTemp(tempName, path, error);
 }

@@ -32,12 +32,18 @@ SSExportOptions StoreMenuOptions() {
   return options;
 }
 
+// The store's name for the heading; a failed reading is recorded (the heading then shows the ID
+// alone, and the menu's own reading reports the failure).
 QString StoreName(const QString& storeID) {
   Connection* hq = HQConnection();
   if (!hq) return {};
   RecordSet rs =
       hq->query(QStringLiteral("SELECT StoreName FROM Store WHERE StoreID = ") + QuoteStr(storeID));
-  return rs.isOpen() && !rs.eof() ? rs.text(0) : QString();
+  if (rs.failed()) {
+    LogErrorQuiet(QStringLiteral("fmStoreMenu_Form_Load"));
+    return {};
+  }
+  return rs.eof() ? QString() : rs.text(0);
 }
 
 FlexGrid* SectionGrid(QTabWidget* tabs, const char* name, const QString& caption) {

@@ -108,7 +108,8 @@ SharedExportResult ExportSharedData(const QString& folderText, const SharedExpor
   QStringList lines;
   if (!BuildSharedExportLines(options, now, lines))
     return Outcome(SharedExportStatus::Failed,
-                   QStringLiteral("共用資料轉出失敗:") + Err().Description);
+                   QStringLiteral("共用資料轉出失敗: 無法讀取總部資料 (資料庫訊息: ") +
+                       Err().Description + QStringLiteral(")"));
 
   const QString path = AddTrailingSep(folder, QStringLiteral("/")) + SharedExportFileName();
   QString error;

@@ -82,6 +82,7 @@ void SharedExportPage::cmdExportSharedData_Click() {
     result = ExportSharedData(txtUpdateDir->text(), options);
   }
   if (result.status == SharedExportStatus::Failed) LogError(SharedExportErrorName());
-  DispElaMsg(elaMsg, result.message);
+  // The tab where the folder is set is shown first: a change of tab clears the status line.
   if (result.status == SharedExportStatus::NoFolder) emit showTab(kItemTab);
+  DispElaMsg(elaMsg, result.message);
 }

@@ -1,6 +1,7 @@
 #include "distribution/ss_export.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include "common/app_settings.h"
 #include "common/big5.h"
@@ -219,6 +220,19 @@ QString SSExportStoppedMessage(int writtenCount, const QStringList& notWritten) 
              .arg(writtenCount)
              .arg(notWritten.size()) +
          notWritten.join(QLatin1Char(','));
+}
+
+QString SSExportSummary(const SSExportResult& result) {
+  const QString crlf = QStringLiteral("\r\n");
+  const bool complete = result.failed.isEmpty() && result.skipped.isEmpty();
+  QString text = (complete ? QStringLiteral("轉檔作業完成") : QStringLiteral("轉檔作業未全部完成")) +
+                 crlf + QStringLiteral("SS檔存放位置: ") + QDir::toNativeSeparators(result.folder) +
+                 crlf + QStringLiteral("已轉出 %1 家分店").arg(result.written.size());
+  if (!result.failed.isEmpty())
+    text += crlf + QStringLiteral("轉出失敗 (原因請見執行記錄檔): ") + result.failed.join(QLatin1Char(','));
+  if (!result.skipped.isEmpty())
+    text += crlf + QStringLiteral("未轉出 (分店代號不能作為檔名): ") + result.skipped.join(QLatin1Char(','));
+  return text;
 }
 
 QString SSFileName(const QDate& useDate, const QString& storeID) {

@@ -32,8 +32,9 @@ struct SSExportOptions {
 bool SSWithAvailQty(const SSExportOptions& options);
 
 // One store's menu as its SS file written with options would give it: the head-office menu
-// read as the export reads it (without the export's removal of orphan items and notes, which
-// writes to the database) and the store's override rows selected by the export's own code.
+// read as the export reads it (the export's removal of orphan items and notes, which writes to
+// the database, is not run: those rows are left out in memory) and the store's override rows
+// selected by the export's own code.
 // Materials are selected when options.exportMat is set. False after a query error (in Err()).
 bool ReadSSStoreMenu(const QString& storeID, const SSExportOptions& options, SSMenuSource& source,
                      SSStoreMenu& menu);
@@ -68,6 +69,10 @@ struct SSExportResult {
   bool stopped = false;     // the head-office connection was lost: the run stopped there
   QStringList notWritten;   // IDs of the stores left without a file when the run stopped
 };
+
+// What the box at the end of a run says: where the files went, how many were written, and the
+// files that failed and the stores skipped (with the reason of the skip).
+QString SSExportSummary(const SSExportResult& result);
 
 // The message of a run stopped by the loss of the head-office connection, and its status line.
 QString SSExportStoppedMessage(int writtenCount, const QStringList& notWritten);

@@ -69,12 +69,17 @@ void SSExportPage::cmdExportSSMenu_Click() {
   }
 
   exporting_ = true;
+  SSExportResult result;
   {
     BusyGuard busy(window());
-    const SSExportResult result =
-        RunSSExport(txtFTPRoot->text(), useDate, SelectedStores(), ExportOptions(),
-                    [this](const QString& text) { ShowStatus(text); });
+    result = RunSSExport(txtFTPRoot->text(), useDate, SelectedStores(), ExportOptions(),
+                         [this](const QString& text) { ShowStatus(text); });
     if (!result.error.isEmpty()) LogError(QStringLiteral("fmZRX0103_cmdExportSSMenu_Click"));
   }
   exporting_ = false;
+  // A run stopped by a lost connection, or that could not make its folder, has told so.
+  if (!result.error.isEmpty() || result.stopped) return;
+  const bool complete = result.failed.isEmpty() && result.skipped.isEmpty();
+  if (!complete) ShowStatus(QStringLiteral("轉檔作業未全部完成"));
+  MsgBox(SSExportSummary(result), complete ? MsgIcon::Information : MsgIcon::Warning);
 }

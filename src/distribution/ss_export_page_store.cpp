@@ -98,11 +98,27 @@ void SSExportPage::cmdUpdateMenuSS_Click() {
   }
   HiddenWhileWorking hidden(cmdUpdateMenuSS);
   ShowStatus(QStringLiteral("開始檢查") + store + QStringLiteral("的Menu"));
-  if (!UpdateMenuSS(store)) {
-    LogError(QStringLiteral("fmZRX0103_UpdateMenuSS"));
-    return;
+  int unwritten = 0;
+  const RepairResult result = UpdateMenuSS(store, &unwritten);
+  const QString notDone = QStringLiteral("檢查") + store + QStringLiteral("的Menu未完成");
+  switch (result) {
+    case RepairResult::Completed:
+      ShowStatus(QStringLiteral("檢查") + store + QStringLiteral("的Menu完成"));
+      return;
+    case RepairResult::Stopped:  // the reason was told in its box
+      ShowStatus(notDone);
+      return;
+    case RepairResult::Incomplete:
+      ShowStatus(notDone);
+      SureMsg(notDone + QStringLiteral(":\r\n") + QString::number(unwritten) +
+                  QStringLiteral("筆分店特殊設定無法新增 (請見執行記錄檔)"),
+              QStringLiteral("N"));
+      return;
+    case RepairResult::Failed:
+      ShowStatus(notDone);
+      LogError(QStringLiteral("fmZRX0103_UpdateMenuSS"));
+      return;
   }
-  ShowStatus(QStringLiteral("檢查") + store + QStringLiteral("的Menu完成"));
 }
 
 void SSExportPage::cmdDeleteMenuSS_Click() {
@@ -116,6 +132,11 @@ void SSExportPage::cmdDeleteMenuSS_Click() {
 void SSExportPage::cmdAddNewCode_Click() {
   if (fgStore->rows() <= fgStore->fixedRows()) {
     DispElaMsg(elaMsg, kNoStores);
+    return;
+  }
+  const QStringList stores = SelectedStores();
+  if (stores.isEmpty()) {
+    DispElaMsg(elaMsg, QStringLiteral("請先選擇分店"));
     return;
   }
   QString codeType;
@@ -132,11 +153,26 @@ void SSExportPage::cmdAddNewCode_Click() {
   ask.title = QStringLiteral("請輸入代碼說明");
   const PromptAnswer dscp = prompts().ask(ask);
   if (!dscp.ok) return;
+  StoreCodeResult result;
   {
     BusyGuard busy(window());
-    AddStoreCode(SelectedStores(), codeType, code.text, dscp.text, ExecutableName());
+    result = AddStoreCode(stores, codeType, code.text, dscp.text, ExecutableName());
   }
-  DispElaMsg(elaMsg, QStringLiteral("新增代碼作業完成"));
+  if (result.notWritten.isEmpty()) {
+    DispElaMsg(elaMsg, QStringLiteral("新增代碼作業完成"));
+    return;
+  }
+  // The stores passed over are named, with the reason, where the user cannot miss them.
+  const QString head = QStringLiteral("新增代碼作業未完成");
+  DispElaMsg(elaMsg, head);
+  SureMsg(head + QStringLiteral(" (代碼類別:") + codeType + QStringLiteral(" 代碼:") + code.text +
+              QStringLiteral(")\r\n已新增 ") + QString::number(result.written.size()) +
+              QStringLiteral(" 家分店") +
+              (result.written.isEmpty() ? QString()
+                                        : QStringLiteral(": ") + result.written.join(QLatin1Char(','))) +
+              QStringLiteral("\r\n未新增 ") + QString::number(result.notWritten.size()) +
+              QStringLiteral(" 家分店:\r\n") + result.notWritten.join(QStringLiteral("\r\n")),
+          QStringLiteral("N"));
 }
 
 void SSExportPage::cmdDelS2_Click() {

@@ -90,6 +90,10 @@ bool ReadSSMenuSource(bool withAvailQty, bool withNotes, bool withMaterials, SSM
       source.notes.push_back({notes.text(0), notes.text(1), notes.text(2), notes.text(3)});
   }
 
+  // What the export's clean-up deletes before it reads the menu is not part of any store's menu
+  // (the clean-up may not have run: the store menu window reads without it).
+  LeaveOutClearedRows(source.categories, &source.items, &source.notes);
+
   if (withMaterials) {
     RecordSet mats = QueryHQ(SSMatListSql());
     if (!mats.isOpen()) return false;

@@ -28,8 +28,9 @@ QString SSMenuNoteSql(const QString& exclusionClause);
 QString SSMatListSql();
 QString SSMatUsageSql();
 
-// Reads the head-office tables; notes and materials (with usage) only when asked. False after a
-// query error (in Err()).
+// Reads the head-office tables; notes and materials (with usage) only when asked. Items and notes
+// of categories that no longer exist are left out as the export's clean-up deletes them
+// (LeaveOutClearedRows). False after a query error (in Err()).
 bool ReadSSMenuSource(bool withAvailQty, bool withNotes, bool withMaterials, SSMenuSource& source);
 
 // One store's MatListSS and MatSS rows, in RNo order. False after a query error (in Err()).

@@ -153,5 +153,10 @@ void fmSpecialType::cmdOK_Click() {
 
 bool OpenCategoryOverrides(const QString& typeNo, const QString& typeName, QWidget* parent) {
   fmSpecialType window(parent);
-  return window.ShowForm(StoreListText(), typeNo, typeName);
+  QString stores;
+  if (!StoreListText(stores)) {
+    LogError(QStringLiteral("fmSpecialType_ShowForm"));
+    return false;
+  }
+  return window.ShowForm(stores, typeNo, typeName);
 }

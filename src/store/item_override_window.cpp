@@ -174,5 +174,10 @@ bool fmSpecialItem::InitForm() {
 bool OpenItemOverrides(const QString& typeNo, const QString& typeName, const QString& itemName,
                      const QString& s1TypeNo, QWidget* parent) {
   fmSpecialItem window(parent);
-  return window.ShowForm(StoreListText(), typeNo, typeName, itemName, s1TypeNo);
+  QString stores;
+  if (!StoreListText(stores)) {
+    LogError(QStringLiteral("fmSpecialItem_ShowForm"));
+    return false;
+  }
+  return window.ShowForm(stores, typeNo, typeName, itemName, s1TypeNo);
 }

@@ -130,6 +130,9 @@ StoreMenuSelection SelectStoreMenu(const std::vector<HQCategory>& categories,
   QString typeNo, typeKey, typeExcludedBy;
   bool side = false, setCategory = false, typeExcluded = false;
   QSet<QString> setItems;
+  // Names of the items of ordinary categories the store gets and of those it does not get: a
+  // side item's set item is named by its Remark.
+  QSet<QString> keptNames, leftOutNames;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const HQItem& item = items[i];
     if (i == 0 || item.TypeNo != typeNo) {
@@ -142,6 +145,7 @@ StoreMenuSelection SelectStoreMenu(const std::vector<HQCategory>& categories,
       setCategory = Val(typeNo) < MenuVocab::kSideItemTypeAbove;
     }
     if (typeExcluded) {
+      if (setCategory) leftOutNames.insert(item.ItemName);
       menu.leftOutItems.push_back({i, LeftOutReason::CategoryNoSale, typeExcludedBy});
       continue;
     }
@@ -150,7 +154,9 @@ StoreMenuSelection SelectStoreMenu(const std::vector<HQCategory>& categories,
              QStringLiteral("/") + item.ItemName;
     };
     // The set-item list holds names as written; the remark is compared exactly.
-    if (side && !menu.setItemNames.isEmpty() && !setItems.contains(item.Remark)) {
+    const bool setItemNotSold =
+        leftOutNames.contains(item.Remark) && !keptNames.contains(item.Remark);
+    if (side && (setItemNotSold || (!menu.setItemNames.isEmpty() && !setItems.contains(item.Remark)))) {
       menu.sideItemLog << skipLine();
       menu.leftOutItems.push_back({i, LeftOutReason::SetItemNotSold, QString()});
       continue;
@@ -158,9 +164,11 @@ StoreMenuSelection SelectStoreMenu(const std::vector<HQCategory>& categories,
     const MenuSSRow* row = overrides.ItemRow(item);
     if (row && IsNoSale(*row)) {
       if (side) menu.sideItemLog << skipLine();
+      if (setCategory) leftOutNames.insert(item.ItemName);
       menu.leftOutItems.push_back({i, LeftOutReason::ItemNoSale, row->RNo});
       continue;
     }
+    if (setCategory) keptNames.insert(item.ItemName);
     if (setCategory && MenuVocab::IsSetItemType(item.ItemType)) {
       menu.setItemNames << item.ItemName;
       setItems.insert(item.ItemName);
@@ -201,6 +209,25 @@ StoreMenu ApplyStoreMenu(const std::vector<HQCategory>& categories,
   menu.setItemNames = selection.setItemNames;
   menu.sideItemLog = selection.sideItemLog;
   return menu;
+}
+
+void LeaveOutClearedRows(const std::vector<HQCategory>& categories, std::vector<HQItem>* items,
+                         std::vector<HQNote>* notes) {
+  QSet<QString> known;
+  for (const HQCategory& category : categories) known.insert(TypeKey(category.TypeNo));
+  const auto cleared = [&known](const QString& typeNo, int below) {
+    return Val(typeNo) < below && !known.contains(TypeKey(typeNo));
+  };
+  if (items) {
+    std::erase_if(*items, [&](const HQItem& item) {
+      return cleared(item.TypeNo, MenuVocab::kOrdinaryItemTypeLimit);
+    });
+  }
+  if (notes) {
+    std::erase_if(*notes, [&](const HQNote& note) {
+      return cleared(note.TypeNo, MenuVocab::kCategoryNoteTypeLimit);
+    });
+  }
 }
 
 QString CategoryExclusionClause(const QStringList& excludedTypeNos) {

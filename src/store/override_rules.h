@@ -159,13 +159,24 @@ StoreMenuSelection SelectStoreMenu(const std::vector<HQCategory>& categories,
                                    const std::vector<HQNote>& notes,
                                    const std::vector<MenuSSRow>& rows);
 
+// The store menu export first deletes the items and flavour notes of category numbers without a
+// MenuType row (ClearMiscMenu: items of numbers below 9999, notes below 999; side items and
+// automatic notes stay). Leaves the same rows out of the lists read from the head office, so
+// that a store's menu assembled without that clean-up (the store menu window, the store check)
+// is the menu its file gives.
+void LeaveOutClearedRows(const std::vector<HQCategory>& categories, std::vector<HQItem>* items,
+                         std::vector<HQNote>* notes);
+
 // Builds one store's menu. categories in TypeNo order, items in TypeNo, ItemNo order (so every
 // set item comes before the side items), notes in TypeNo, ListNo order; rows are the store's
 // MenuSS rows in RNo order.
 // - A category not sold is left out with all its items and notes, whatever their overrides.
 // - An item not sold is left out.
-// - A side item whose set item was not kept is left out, once at least one set item was kept;
-//   a side item left out by either rule adds "S1:" + Remark + "=>" + TypeNo + "/" + ItemName.
+// - A side item whose set item was not kept is left out, once at least one set item was kept.
+//   Whether or not one was, a side item whose Remark names an item of an ordinary category that
+//   the store does not get (and no item of that name that it gets) is left out: the store does
+//   not sell its set item. A side item left out by any of these rules adds
+//   "S1:" + Remark + "=>" + TypeNo + "/" + ItemName.
 StoreMenu ApplyStoreMenu(const std::vector<HQCategory>& categories,
                          const std::vector<HQItem>& items, const std::vector<HQNote>& notes,
                          const std::vector<MenuSSRow>& rows);

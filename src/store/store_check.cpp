@@ -6,28 +6,30 @@ namespace {
 
 const QString kSoldAtHQPrice = QStringLiteral("Y");
 
+StoreMenuSelection Select(const StoreCheckMenu& menu, const std::vector<MenuSSRow>& rows) {
+  return SelectStoreMenu(menu.categories, menu.items, {}, rows);
+}
+
 }  // namespace
 
-bool StoreCheckSellsCategory(const QString& typeNo, const StoreMenuOverrides& overrides) {
-  const MenuSSRow* category = overrides.CategoryRow(typeNo);
-  return !category || !IsNoSale(*category);
+std::vector<QString> StoreCheckCells(const StoreCheckMenu& menu, const std::vector<MenuSSRow>& rows) {
+  std::vector<QString> cells(menu.items.size());  // left-out items keep ""
+  const StoreMenuSelection selection = Select(menu, rows);
+  for (const StoreRow<HQItem>& sold : selection.items) {
+    const HQItem& hq = menu.items[sold.index];
+    const QString price = sold.changed ? sold.changed->Price1 : hq.Price1;
+    cells[sold.index] = Val(price) == Val(hq.Price1) ? kSoldAtHQPrice : NumText(Val(price));
+  }
+  return cells;
 }
 
-QString StoreCheckItemCell(const StoreCheckItem& item, const StoreMenuOverrides& overrides) {
-  const MenuSSRow* row = overrides.ItemRow(item.TypeNo, item.ItemName, item.Remark);
-  if (!row) return kSoldAtHQPrice;  // most items: no override
-  if (IsNoSale(*row)) return QString();
-  HQItem sold;
-  sold.TypeNo = item.TypeNo;
-  sold.ItemName = item.ItemName;
-  sold.Remark = item.Remark;
-  sold.Price1 = item.Price1;
-  ApplyItemRow(sold, *row);
-  if (Val(sold.Price1) == Val(item.Price1)) return kSoldAtHQPrice;
-  return NumText(Val(sold.Price1));
-}
-
-QString StoreCheckCell(const StoreCheckItem& item, const StoreMenuOverrides& overrides) {
-  if (!StoreCheckSellsCategory(item.TypeNo, overrides)) return QString();
-  return StoreCheckItemCell(item, overrides);
+bool StoreCheckSells(const StoreCheckMenu& menu, std::size_t item,
+                     const std::vector<MenuSSRow>& rows, LeftOutReason* why) {
+  const StoreMenuSelection selection = Select(menu, rows);
+  for (const LeftOutRow& out : selection.leftOutItems) {
+    if (out.index != item) continue;
+    if (why) *why = out.reason;
+    return false;
+  }
+  return true;
 }

@@ -1,24 +1,26 @@
 #pragma once
-// What one store cell of the store check grid (fgStoreItem) shows for an item, worked out by the
-// override rules of the store menu export (store/override_rules) from the store's MenuSS rows
-// read once.
+// What the store columns of the store check grid (fgStoreItem) show, worked out by the store
+// menu export's own selection (SelectStoreMenu in store/override_rules) from the head-office
+// menu and one store's MenuSS rows: each cell says what that store's SS file carries.
 #include <QString>
+#include <cstddef>
+#include <vector>
 
 #include "store/override_rules.h"
 
-// The head-office facts of one item row of the check grid.
-struct StoreCheckItem {
-  QString TypeNo;    // the category number (the row tag)
-  QString ItemName;  // as listed
-  QString Remark;    // the set item of a side item (matched for side items only)
-  QString Price1;    // the head-office Price1 as a number text
+// The head-office menu of the check, read as the store menu export reads it.
+struct StoreCheckMenu {
+  std::vector<HQCategory> categories;  // TypeNo order
+  std::vector<HQItem> items;  // TypeNo, ItemNo order, without the rows the export's clean-up deletes
 };
 
-// "" when the store does not sell the item (its category or its item override has a NoSale),
-// "Y" when it sells it at the head-office Price1, otherwise the store's Price1.
-QString StoreCheckCell(const StoreCheckItem& item, const StoreMenuOverrides& overrides);
+// The cell of every item of menu.items (same index) for a store with these MenuSS rows (RNo
+// order): "" when the store's file leaves the item out (its category, its set item or the item
+// itself not sold), "Y" when it carries the item at the head-office Price1, otherwise the
+// store's Price1.
+std::vector<QString> StoreCheckCells(const StoreCheckMenu& menu, const std::vector<MenuSSRow>& rows);
 
-// The two steps of StoreCheckCell, for a check that looks at each category once: whether the
-// store sells the category, and the cell of an item of a category it sells.
-bool StoreCheckSellsCategory(const QString& typeNo, const StoreMenuOverrides& overrides);
-QString StoreCheckItemCell(const StoreCheckItem& item, const StoreMenuOverrides& overrides);
+// Whether the store's file carries menu.items[item] with these MenuSS rows; when not, *why
+// (when given) receives the reason.
+bool StoreCheckSells(const StoreCheckMenu& menu, std::size_t item,
+                     const std::vector<MenuSSRow>& rows, LeftOutReason* why = nullptr);

@@ -1,8 +1,8 @@
 #include "store/store_check_page.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QVBoxLayout>
 
@@ -13,6 +13,7 @@
 #include "common/errlog.h"
 #include "common/flexgrid.h"
 #include "common/page_kit.h"
+#include "common/prompts.h"
 #include "common/quote.h"
 #include "common/status_line.h"
 #include "db/adodb.h"
@@ -77,99 +78,107 @@ void StoreCheckPage::SetupGrid() {
   const int widths[] = {700, 2400, 900, 1200};
   for (int c = 0; c < kHQCols; ++c) fgStoreItem->setColWidth(c, widths[c]);
   fgStoreItem->clearData();
-  rowRemarks_.clear();
+  menu_ = StoreCheckMenu();
+  rowItem_.assign(size_t(fgStoreItem->rows()), -1);
 }
 
 bool StoreCheckPage::FillItems() {
   fgStoreItem->clearData();
   fgStoreItem->setCols(kHQCols);
-  rowRemarks_.assign(size_t(fgStoreItem->rows()), QString());
+  menu_ = StoreCheckMenu();
+  rowItem_.assign(size_t(fgStoreItem->rows()), -1);
   Connection* db = HQConnection();
   if (!db) {
     SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
     return false;
   }
+  RecordSet types =
+      db->query(QStringLiteral("Select typeno, typename  From MenuType  Order By TypeNo "));
+  if (!types.isOpen()) return false;
+  QHash<QString, QString> typeNames;  // category number -> name
+  for (; !types.eof(); types.moveNext()) {
+    HQCategory category;
+    category.TypeNo = types.text(0);
+    category.TypeName = types.text(1);
+    typeNames.insert(NumText(Val(category.TypeNo)), category.TypeName);
+    menu_.categories.push_back(category);
+  }
   RecordSet items = db->query(QStringLiteral(
-      "Select typeno, itemname, price1, itemcode, remark  From MenuItem  Order By typeno, itemno "));
+      "Select typeno, itemname, price1, itemcode, remark, itemtype, itemno  From MenuItem "
+      " Order By typeno, itemno "));
   if (!items.isOpen()) return false;
-
-  bool haveCategory = false;
-  double lastTypeNo = 0;
-  fgStoreItem->setRedraw(false);
   for (; !items.eof(); items.moveNext()) {
-    const double typeNo = Val(items.text(0));
-    if (!haveCategory || typeNo != lastTypeNo) {
-      RecordSet type = db->query(
-          QStringLiteral("Select typeno, typename  From MenuType  Where TypeNo = ") + NumText(typeNo));
-      if (!type.isOpen()) {
-        fgStoreItem->setRedraw(true);
-        return false;
+    HQItem item;
+    item.TypeNo = items.text(0);
+    item.ItemName = items.text(1);
+    item.Price1 = items.text(2);
+    item.ItemCode = items.text(3);
+    item.Remark = items.text(4);
+    item.ItemType = items.text(5);
+    item.ItemNo = items.text(6);
+    menu_.items.push_back(item);
+  }
+  // The store files never hold what the export's clean-up deletes.
+  LeaveOutClearedRows(menu_.categories, &menu_.items, nullptr);
+
+  fgStoreItem->setRedraw(false);
+  QString typeNo;
+  bool listed = false;
+  for (size_t i = 0; i < menu_.items.size(); ++i) {
+    const HQItem& item = menu_.items[i];
+    const QString number = NumText(Val(item.TypeNo));
+    if (i == 0 || number != typeNo) {
+      typeNo = number;
+      const auto name = typeNames.constFind(number);
+      listed = name != typeNames.constEnd();  // no such category: its items are not listed
+      if (listed) {
+        AddRow(fgStoreItem, {number, QStringLiteral("   ") + name.value()}, kCategoryTag);
+        rowItem_.push_back(-1);
       }
-      if (type.eof()) continue;  // no such category: its items are not listed
-      AddRow(fgStoreItem, {type.text(0), QStringLiteral("   ") + type.text(1)}, kCategoryTag);
-      rowRemarks_.emplace_back();
-      haveCategory = true;
-      lastTypeNo = typeNo;
     }
-    AddRow(fgStoreItem, {QString(), items.text(1), NumText(Val(items.text(2))), items.text(3)},
-           NumText(typeNo));
-    rowRemarks_.push_back(items.text(4));
+    if (!listed) continue;
+    AddRow(fgStoreItem, {QString(), item.ItemName, NumText(Val(item.Price1)), item.ItemCode}, number);
+    rowItem_.push_back(int(i));
   }
   fgStoreItem->setRedraw(true);
   fgStoreItem->autoSize(0, 3);
   return true;
 }
 
+int StoreCheckPage::ItemOfRow(int row) const {
+  return row >= 0 && size_t(row) < rowItem_.size() ? rowItem_[size_t(row)] : -1;
+}
+
+bool StoreCheckPage::FillStoreColumn(int col, const QString& store) {
+  std::vector<MenuSSRow> rows;
+  if (!ReadStoreMenuSS(store, rows)) return false;
+  const std::vector<QString> cells = StoreCheckCells(menu_, rows);
+  // Cells of category rows stay empty.
+  for (int r = fgStoreItem->fixedRows(); r < fgStoreItem->rows(); ++r) {
+    const int item = ItemOfRow(r);
+    fgStoreItem->setTextMatrix(r, col, item < 0 ? QString() : cells[size_t(item)]);
+  }
+  return true;
+}
+
 bool StoreCheckPage::CheckStores(const QStringList& stores) {
   FlexGrid* fg = fgStoreItem;
   BusyGuard busy(window());
-  // The head-office facts of every row, taken from the grid once: a category row carries its
-  // number, an item row its item.
-  struct Row {
-    int row;
-    bool category;
-    StoreCheckItem item;
-  };
-  std::vector<Row> rows;
-  rows.reserve(size_t(std::max(0, fg->rows() - fg->fixedRows())));
-  for (int r = fg->fixedRows(); r < fg->rows(); ++r) {
-    Row row{r, IsCategoryRow(fg, r), {}};
-    if (row.category) {
-      row.item.TypeNo = fg->textMatrix(r, 0);
-    } else {
-      row.item.TypeNo = fg->rowData(r).toString();
-      row.item.ItemName = fg->textMatrix(r, 1);
-      row.item.Remark = size_t(r) < rowRemarks_.size() ? rowRemarks_[size_t(r)] : QString();
-      row.item.Price1 = fg->textMatrix(r, 2);
-    }
-    rows.push_back(std::move(row));
-  }
-
   fg->setRedraw(false);
   fg->setCols(kHQCols);
   fg->setFixedCols(kHQCols);
   fg->setEditable(true);  // the store cells; the head-office columns are fixed
   fg->setCols(kHQCols + int(stores.size()));
   bool ok = true;
-  std::vector<MenuSSRow> overrideRows;
   for (int i = 0; i < stores.size(); ++i) {
     const int c = kHQCols + i;
     fg->setColCaption(c, stores[i]);
     fg->setColWidth(c, kStoreColWidth);
     fg->setColAlignment(c, Qt::AlignHCenter);
-    if (!ReadStoreMenuSS(stores[i], overrideRows)) {
+    if (!FillStoreColumn(c, stores[i])) {
       fg->setCols(c);  // only the stores checked keep a column
       ok = false;
       break;
-    }
-    const StoreMenuOverrides overrides(overrideRows);
-    // Cells start empty: those of category rows and of categories not sold stay so.
-    bool sold = true;
-    for (const Row& row : rows) {
-      if (row.category)
-        sold = StoreCheckSellsCategory(row.item.TypeNo, overrides);
-      else if (sold)
-        fg->setTextMatrix(row.row, c, StoreCheckItemCell(row.item, overrides));
     }
   }
   fg->setRedraw(true);
@@ -225,7 +234,7 @@ void StoreCheckPage::fgStoreItem_BeforeEdit(int row, int col, bool& cancel) {
 
 void StoreCheckPage::fgStoreItem_ValidateEdit(int row, int col, bool& cancel) {
   elaMsg->clear();
-  if (IsCategoryRow(fgStoreItem, row)) {
+  if (IsCategoryRow(fgStoreItem, row) || ItemOfRow(row) < 0) {
     cancel = true;
     return;
   }
@@ -234,66 +243,111 @@ void StoreCheckPage::fgStoreItem_ValidateEdit(int row, int col, bool& cancel) {
     cancel = true;
     return;
   }
-  if (!SaveStoreCell(row, col, text)) {
+  QString cell;
+  if (!SaveStoreCell(row, col, text, &cell)) {
     cancel = true;
     return;
   }
-  fgStoreItem->setEditText(text);
+  fgStoreItem->setEditText(cell);
 }
 
-bool StoreCheckPage::SaveStoreCell(int row, int col, const QString& text) {
+namespace {
+
+const QString kEditRoutine = QStringLiteral("fmZRX0103_fgStoreItem_ValidateEdit");
+
+// Why typing "Y" cannot put an item on a store's menu.
+QString CannotSellText(LeftOutReason why, const QString& store, const HQItem& item) {
+  const QString head = QStringLiteral("店代號:") + store + QStringLiteral(" ");
+  switch (why) {
+    case LeftOutReason::CategoryNoSale:
+      return head + QStringLiteral("不販售類別") + NumText(Val(item.TypeNo)) +
+             QStringLiteral("，") + item.ItemName + QStringLiteral("無法設為Y");
+    case LeftOutReason::SetItemNotSold:
+      return head + QStringLiteral("不販售套餐「") + item.Remark.trimmed() + QStringLiteral("」，") +
+             item.ItemName + QStringLiteral("無法設為Y");
+    case LeftOutReason::ItemNoSale:
+    case LeftOutReason::MaterialNoSend:
+      break;
+  }
+  return head + QStringLiteral("還有其他不販售") + item.ItemName + QStringLiteral("的分店特殊設定");
+}
+
+}  // namespace
+
+bool StoreCheckPage::SaveStoreCell(int row, int col, const QString& text, QString* cell) {
+  const int index = ItemOfRow(row);
   Connection* db = HQConnection();
   if (!db) {
     SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
-    LogError(QStringLiteral("fmZRX0103_fgStoreItem_ValidateEdit"));
+    LogError(kEditRoutine);
     return false;
   }
+  const HQItem& item = menu_.items[size_t(index)];
   const QString store = fgStoreItem->textMatrix(0, col);
-  const QString typeNo = fgStoreItem->rowData(row).toString();
-  const QString name = fgStoreItem->textMatrix(row, 1);
-  // A side item's override also names its set item (the rules match it by its Remark).
-  const bool side = IsSideItemTypeNo(typeNo);
-  const QString remark =
-      side && size_t(row) < rowRemarks_.size() ? rowRemarks_[size_t(row)] : QString();
-  const QString where = QStringLiteral(" where typeno = ") + NumText(Val(typeNo)) +
-                        QStringLiteral(" and itemName = ") + QuoteStr(name) +
-                        QStringLiteral(" and StoreID =  ") + QuoteStr(store) +
-                        (side ? QStringLiteral(" and Remark = ") + QuoteStr(remark) : QString());
-  RecordSet found =
-      db->query(QStringLiteral("Select * from MenuSS") + where + QStringLiteral(" Order By RNo"));
-  if (!found.isOpen()) {
-    LogError(QStringLiteral("fmZRX0103_fgStoreItem_ValidateEdit"));
+  std::vector<MenuSSRow> rows;
+  if (!ReadStoreMenuSS(store, rows)) {
+    LogError(kEditRoutine);
     return false;
   }
-  const QString rno = found.eof() ? QStringLiteral("0") : NumText(Val(found.text(QStringLiteral("RNo"))));
-  const QString what = QStringLiteral(" 店代號:") + store + QStringLiteral(" 類別:") +
-                       NumText(Val(typeNo)) + QStringLiteral("-") + name;
+  // The override that applies to the item (the first of its key; a side item's is matched by
+  // its set item as well).
+  const StoreMenuOverrides overrides(rows);
+  const MenuSSRow* found = overrides.ItemRow(item);
+  const QString rno = found ? found->RNo : QString();
+  const QString typeNo = NumText(Val(item.TypeNo));
+  const QString what = QStringLiteral(" 店代號:") + store + QStringLiteral(" 類別:") + typeNo +
+                       QStringLiteral("-") + item.ItemName;
   QString message;
-  bool ok = true;
   if (text.isEmpty()) {
-    if (!found.eof()) {
-      ok = db->exec(QStringLiteral("Update MenuSS set NoSale = 'V'  Where RNo = ") + rno) >= 0;
-      message = QStringLiteral("修改設定=>") + what;
+    if (found) {
+      const long long n = db->exec(QStringLiteral("Update MenuSS set NoSale = 'V'  Where RNo = ") + rno);
+      if (n < 0) {
+        LogError(kEditRoutine);
+        return false;
+      }
+      if (n > 0) message = QStringLiteral("修改設定=>") + what;
     } else {
       MenuSSRow added;
       added.StoreID = store;
-      added.TypeNo = NumText(Val(typeNo));
-      added.ItemName = name;
+      added.TypeNo = typeNo;
+      added.ItemName = item.ItemName;
       added.NoSale = QStringLiteral("V");
-      added.Remark = remark;
-      ok = ADD_MENUSS(added, db);
-      message = ok ? QStringLiteral("新增設定=>") + what
-                   : QStringLiteral("單品新增失敗，店代號：") + store + QStringLiteral(" 類別：") +
-                         NumText(Val(typeNo)) + QStringLiteral("-") + name;
+      added.Remark = IsSideItemTypeNo(typeNo) ? item.Remark : QString();
+      if (!ADD_MENUSS(added, db)) {
+        const QString failed = QStringLiteral("單品新增失敗，店代號：") + store +
+                               QStringLiteral(" 類別：") + typeNo + QStringLiteral("-") + item.ItemName;
+        WriteAPLog(QStringLiteral("ZRX"), QStringLiteral("設定分店MENU"), failed);
+        SureMsg(failed, QStringLiteral("N"));
+        return false;
+      }
+      message = QStringLiteral("新增設定=>") + what;
     }
   } else {
-    ok = db->exec(QStringLiteral("Delete From MenuSS Where RNo = ") + rno) >= 0;
-    message = QStringLiteral("刪除設定=>") + what;
+    // "Y": the item's override goes; refused when the store would still not sell the item.
+    std::vector<MenuSSRow> after;
+    for (const MenuSSRow& r : rows)
+      if (!found || r.RNo != rno) after.push_back(r);
+    LeftOutReason why = LeftOutReason::ItemNoSale;
+    if (!StoreCheckSells(menu_, size_t(index), after, &why)) {
+      SureMsg(CannotSellText(why, store, item), QStringLiteral("N"));
+      return false;
+    }
+    if (found) {
+      const long long n = db->exec(QStringLiteral("Delete From MenuSS Where RNo = ") + rno);
+      if (n < 0) {
+        LogError(kEditRoutine);
+        return false;
+      }
+      if (n > 0) message = QStringLiteral("刪除設定=>") + what;
+    }
   }
-  if (!ok && !message.startsWith(QStringLiteral("單品新增失敗"))) {
-    LogError(QStringLiteral("fmZRX0103_fgStoreItem_ValidateEdit"));
+  if (!message.isEmpty()) WriteAPLog(QStringLiteral("ZRX"), QStringLiteral("設定分店MENU"), message);
+  // The column as the store's file now has it: one item's change may change others (the side
+  // items of a set item).
+  if (!FillStoreColumn(col, store)) {
+    LogError(kEditRoutine);
     return false;
   }
-  WriteAPLog(QStringLiteral("ZRX"), QStringLiteral("設定分店MENU"), message);
-  return ok;
+  *cell = fgStoreItem->textMatrix(row, col);
+  return true;
 }

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "store/store_check.h"
+
 class FlexGrid;
 class QPushButton;
 class StatusLine;
@@ -24,7 +26,8 @@ class StoreCheckPage : public QWidget {
   // failed (Err() holds the reason).
   bool FillItems();
   // Replaces the store columns by one column per store, in the order given, each filled from
-  // that store's MenuSS rows read with one query. False when a query failed (Err()).
+  // that store's MenuSS rows read with one query: a cell shows what the store's SS file
+  // carries. False when a query failed (Err()).
   bool CheckStores(const QStringList& stores);
   // Saves the grid as 存入csv檔 does: every row and column, as a spreadsheet (xlsx) or as
   // comma-separated text (UTF-8). False with *error; an existing file is then left as it was.
@@ -53,9 +56,16 @@ class StoreCheckPage : public QWidget {
 
  private:
   void ConnectEvents();
-  // Writes the change of one store cell; false (edit cancelled) when it could not be written.
-  bool SaveStoreCell(int row, int col, const QString& text);
+  // Writes the change of one store cell and shows the store's column as its file now has it
+  // (*cell: this cell); false (edit cancelled) when it was refused or could not be written.
+  bool SaveStoreCell(int row, int col, const QString& text, QString* cell);
+  // Fills a store column from the store's MenuSS rows; false after a query error (Err()).
+  bool FillStoreColumn(int col, const QString& store);
+  // The index in menu_.items of a grid row's item, -1 for other rows.
+  int ItemOfRow(int row) const;
 
-  // The Remark of each grid row's item (the set item of a side item), by grid row.
-  std::vector<QString> rowRemarks_;
+  // The head-office menu the grid lists and the store columns are worked out from.
+  StoreCheckMenu menu_;
+  // The item (index in menu_.items) of each grid row, -1 for the header and category rows.
+  std::vector<int> rowItem_;
 };

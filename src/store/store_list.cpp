@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "common/err.h"
 #include "db/adodb.h"
 #include "db/connection.h"
 
@@ -10,9 +11,17 @@ QString StoreListSql() {
          QStringLiteral("    ORDER BY ZoneNo, listno , storeid ");
 }
 
-QString StoreListText() {
-  RecordSet rs = HQConnection()->query(StoreListSql());
+bool StoreListText(QString& list) {
+  list.clear();
+  Connection* c = HQConnection();
+  if (!c) {
+    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
+    return false;
+  }
+  RecordSet rs = c->query(StoreListSql());
+  if (!rs.isOpen()) return false;
   QStringList stores;
   for (; !rs.eof(); rs.moveNext()) stores << rs.text(QStringLiteral("StoreID"));
-  return stores.join(QLatin1Char(','));
+  list = stores.join(QLatin1Char(','));
+  return true;
 }

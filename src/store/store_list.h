@@ -5,5 +5,6 @@
 
 // The query the list is read from.
 QString StoreListSql();
-// The list as one text; empty when there are no stores or the query fails.
-QString StoreListText();
+// The list as one text (empty when there are no stores); false when it could not be read
+// (Err() holds why), which is not the same as no stores.
+bool StoreListText(QString& list);

@@ -82,30 +82,31 @@ QString StoreTemplatePassword(const QString& dbpwd) {
   return dbpwd.isEmpty() ? DefaultStoreDbPassword() : Encrypt(dbpwd, ConnSettingsName);
 }
 
-bool UpdateMenuSS(const QString& storeID) {
+RepairResult UpdateMenuSS(const QString& storeID, int* unwritten) {
+  if (unwritten) *unwritten = 0;
   Connection* hq = HQ();
-  if (!hq) return false;
+  if (!hq) return RepairResult::Failed;
   RecordSet store = hq->query(QStringLiteral(" select * from store where storeid = ") + QuoteStr(storeID));
-  if (!store.isOpen()) return false;
+  if (!store.isOpen()) return RepairResult::Failed;
   if (store.eof()) {
     Tell(QStringLiteral("沒有分店設定資料:") + storeID);
-    return true;
+    return RepairResult::Stopped;
   }
   const QString dbName = store.text(QStringLiteral("CompNo"));
   if (dbName.trimmed().isEmpty()) {
     Tell(QStringLiteral("沒有該分店的資料庫名稱 :") + storeID);
-    return true;
+    return RepairResult::Stopped;
   }
   RecordSet apsys = hq->query(QStringLiteral("select * from id_apsys where apid = 'QJ' "));
-  if (!apsys.isOpen()) return false;
+  if (!apsys.isOpen()) return RepairResult::Failed;
   if (apsys.eof()) {
     Tell(QStringLiteral("未設定分店連線資訊(ID_APSYS)"));
-    return true;
+    return RepairResult::Stopped;
   }
   const QString templ = apsys.text(QStringLiteral("adocntstr"));
   if (templ.trimmed().isEmpty()) {
     Tell(QStringLiteral("分店連線資訊(ID_APSYS)是空值"));
-    return true;
+    return RepairResult::Stopped;
   }
   const QString password = StoreTemplatePassword(apsys.text(QStringLiteral("DBPWD")));
   const QString connStr = StoreTemplateConnStr(templ, dbName, password, App().DBKind);
@@ -116,29 +117,30 @@ bool UpdateMenuSS(const QString& storeID) {
     const QString text = QStringLiteral("無法連線到分店資料庫:") + MaskPassword(connStr);
     WriteLog(text);
     Tell(text);
-    return true;
+    return RepairResult::Stopped;
   }
   RecordSet items =
       storeDb->query(QStringLiteral("select * from menuitem") + QStringLiteral(" order by typeno , itemno "));
-  if (!items.isOpen()) return false;
+  if (!items.isOpen()) return RepairResult::Failed;
   if (items.eof()) {
     Tell(storeID + QStringLiteral("的分店資料庫中沒有menu資料"));
-    return true;
+    return RepairResult::Stopped;
   }
 
   int count = 0;
+  int failures = 0;
   for (; !items.eof(); items.moveNext()) {
     const QString name = items.text(QStringLiteral("ItemName"));
     const QString typeNo = NumText(Val(items.text(QStringLiteral("TypeNo"))));
     const QString kp = items.text(QStringLiteral("KPtype"));
     RecordSet ss = hq->query(QStringLiteral("select * from MenuSS ") + ItemWhere(storeID, typeNo, name));
-    if (!ss.isOpen()) return false;
+    if (!ss.isOpen()) return RepairResult::Failed;
     if (!ss.eof()) {
       const QString old = ss.text(QStringLiteral("KPtype"));
       if (old != kp) {
         if (hq->exec(QStringLiteral(" update menuss set kptype =  ") + QuoteStr(kp) +
                      ItemWhere(storeID, typeNo, name)) < 0)
-          return false;
+          return RepairResult::Failed;
         WriteLog(QStringLiteral(" 變更分店特殊設定的廚別:") + name + QStringLiteral("|") + typeNo +
                  QStringLiteral("|(") + old + QStringLiteral("->") + kp + QStringLiteral(")"));
         ++count;
@@ -147,7 +149,7 @@ bool UpdateMenuSS(const QString& storeID) {
       RecordSet hqItem = hq->query(QStringLiteral("select * from MenuItem ") +
                                    QStringLiteral(" where typeno = ") + typeNo +
                                    QStringLiteral("   and itemname = ") + QuoteStr(name));
-      if (!hqItem.isOpen()) return false;
+      if (!hqItem.isOpen()) return RepairResult::Failed;
       if (!hqItem.eof() && hqItem.text(QStringLiteral("KPtype")) != kp) {
         MenuSSRow row;
         row.StoreID = storeID;
@@ -167,27 +169,51 @@ bool UpdateMenuSS(const QString& storeID) {
           ++count;
         } else {
           WriteLog(QStringLiteral("無法新增分店特殊設定:") + name + QStringLiteral("|") + typeNo);
+          ++failures;
         }
       }
     }
     LetScreenRun();
   }
   WriteLog(QStringLiteral("共變更/新增分店特殊MENU共") + QString::number(count) + QStringLiteral("筆"));
-  return true;
+  if (unwritten) *unwritten = failures;
+  return failures ? RepairResult::Incomplete : RepairResult::Completed;
 }
 
-QStringList AddStoreCode(const QStringList& storeIDs, const QString& codeType,
-                         const QString& code, const QString& dscp, const QString& progID) {
-  QStringList written;
+StoreCodeResult AddStoreCode(const QStringList& storeIDs, const QString& codeType,
+                             const QString& code, const QString& dscp, const QString& progID) {
+  StoreCodeResult result;
+  const auto passOver = [&result](const QString& storeID, const QString& why) {
+    result.notWritten << storeID + QStringLiteral(": ") + why;
+  };
   Connection* hq = HQ();
-  if (!hq) return written;
   for (const QString& storeID : storeIDs) {
+    if (!hq) {
+      passOver(storeID, QStringLiteral("總部資料庫未連線"));
+      continue;
+    }
     RecordSet store = hq->query(QStringLiteral("Select CompNo From Store  Where StoreID = ") +
                                 QuoteStr(storeID));
-    // A store without a row or a database name has no database to write to.
-    if (!store.isOpen() || store.eof() || store.text(0).trimmed().isEmpty()) continue;
+    if (!store.isOpen()) {
+      LogErrorQuiet(QStringLiteral("fmZRX0103_cmdAddNewCode_Click"));
+      passOver(storeID, QStringLiteral("無法讀取分店資料"));
+      continue;
+    }
+    if (store.eof()) {
+      passOver(storeID, QStringLiteral("沒有分店設定資料"));
+      continue;
+    }
+    if (store.text(0).trimmed().isEmpty()) {
+      passOver(storeID, QStringLiteral("沒有該分店的資料庫名稱"));
+      continue;
+    }
     QString failText;
-    if (!fdZRX_ConnetStoreDB(storeID, failText, store.text(0))) continue;
+    if (!fdZRX_ConnetStoreDB(storeID, failText, store.text(0))) {
+      passOver(storeID, QStringLiteral("無法連線到分店資料庫") +
+                            (failText.isEmpty() ? QString()
+                                                : QStringLiteral("(") + failText + QStringLiteral(")")));
+      continue;
+    }
     CodeRow row;
     row.CodeType = codeType;
     row.Code = code;
@@ -195,16 +221,17 @@ QStringList AddStoreCode(const QStringList& storeIDs, const QString& codeType,
     const bool ok = ADD_xxCODE(row, StoreConnection());
     CloseStoreConnection();
     if (ok) {
-      written << storeID;
+      result.written << storeID;
     } else {
       const QString text = QStringLiteral("新增代碼失敗:店代號-") + storeID +
                            QStringLiteral(" 代碼類別:") + codeType + QStringLiteral(" 代碼:") + code;
       SureMsg(text, QStringLiteral("N"));
       WriteAPLog(progID, QStringLiteral("新增各店代碼"), text, dscp);
+      passOver(storeID, QStringLiteral("新增代碼失敗"));
     }
     LetScreenRun();
   }
-  return written;
+  return result;
 }
 
 bool DeleteUnusedSideItems(bool* anySide) {

@@ -26,19 +26,34 @@ QString StoreTemplateConnStr(const QString& adocntstr, const QString& dbName,
 // key ConnSettingsName, or the default store password (DefaultStoreDbPassword) without one.
 QString StoreTemplatePassword(const QString& dbpwd);
 
+// How a repair of a store's overrides (UpdateMenuSS) ended.
+enum class RepairResult {
+  Completed,   // every store item was looked at and every change written
+  Stopped,     // ended early with a message in frmSure (missing settings, no connection, no menu)
+  Incomplete,  // went through every item, but some overrides could not be written (run log)
+  Failed,      // an unexpected database error (in Err(), logged by the caller)
+};
+
 // Brings the kitchen departments a store has set in its own database into its MenuSS rows:
 // an override whose KPtype differs gets the store's KPtype; an item without an override whose
 // head-office KPtype differs gets a new override carrying the store's item values. Messages in
-// frmSure end the routine early; run-log lines name every change and the count. False after an
-// unexpected database error (logged by the caller).
-bool UpdateMenuSS(const QString& storeID);
+// frmSure end the routine early; run-log lines name every change and the count. *unwritten
+// (when given) receives the number of overrides that could not be written.
+RepairResult UpdateMenuSS(const QString& storeID, int* unwritten = nullptr);
 
-// Adds the code (CodeType, Code, Dscp) to the xxCODE table of each store's database in turn;
-// a store whose database has no name or cannot be opened is skipped. A failed write is told in
-// frmSure and the application log (program ID progID, action "新增各店代碼") and the loop goes
-// on. Returns the stores written.
-QStringList AddStoreCode(const QStringList& storeIDs, const QString& codeType,
-                         const QString& code, const QString& dscp, const QString& progID);
+// What 新增各店代碼 did for the stores it was given.
+struct StoreCodeResult {
+  QStringList written;  // stores whose database got the code
+  // One line per store that did not get it: the store ID and why ("S3: 沒有該分店的資料庫名稱").
+  QStringList notWritten;
+};
+
+// Adds the code (CodeType, Code, Dscp) to the xxCODE table of each store's database in turn. A
+// store without a database name, or whose database cannot be opened, is passed over and named
+// in the result with the reason; a failed write is also told in frmSure and the application
+// log (program ID progID, action "新增各店代碼") as it happens. The loop always goes on.
+StoreCodeResult AddStoreCode(const QStringList& storeIDs, const QString& codeType,
+                             const QString& code, const QString& dscp, const QString& progID);
 
 // Deletes the side items (category above 10000) whose Remark names no item of an ordinary
 // category (below 10000). *anySide tells whether there was any side item. MenuSS rows of the

@@ -1,10 +1,13 @@
 // Leaving the program: the exit question of the button and of the window frame.
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "common/app_settings.h"
 #include "common/settings_store.h"
 #include "common/status_line.h"
+#include "menu/category/category_page.h"
 #include "pricechange/price_change_page.h"
 #include "window_fixture.h"
 
@@ -63,3 +66,101 @@ TEST_P(ExitTest, ClosingTheWindowAsksTheSameQuestion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, ExitTest, ::testing::Values(Backend::SQLite), BackendParamName);
+
+// The real question boxes take the focus from the window behind them.
+class FocusTakingPrompts : public ScriptedPrompts {
+ public:
+  PromptAnswer ask(const PromptRequest& request) override {
+    if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+    return ScriptedPrompts::ask(request);
+  }
+};
+
+// Leaving the program while a category name is being typed.
+class ExitWhileTypingTest : public WindowTest {
+ protected:
+  QString StoredName() { return db->scalar("select TypeName from MenuType where TypeNo = 2"); }
+  int NameLogRows() { return db->count("select count(*) from xxAPLOG where ActionID = '修改'"); }
+};
+
+TEST_P(ExitWhileTypingTest, TheCellIsSavedOnlyWhenTheUserSaysSo) {
+  struct Case {
+    const char* what;
+    bool byButton;            // the exit button clicked with the mouse, else the window frame
+    QList<bool> answers;      // 確定要離開嗎?, then whether to save the typed name
+    bool closed;
+    QString stored;           // the category's name afterwards
+  };
+  const Case cases[] = {
+      {"button, stay", true, {false}, false, "飲料"},
+      {"frame, stay", false, {false}, false, "飲料"},
+      {"frame, leave and save", false, {true, true}, true, "果汁"},
+      {"button, leave and save", true, {true, true}, true, "果汁"},
+      {"button, leave without saving", true, {true, false}, true, "飲料"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    db->exec("update MenuType set TypeName = '飲料' where TypeNo = 2");
+    db->exec("delete from xxAPLOG");
+    auto w = OpenWindow();
+    w->show();
+    w->activateWindow();
+    QApplication::processEvents();
+    if (!w->isActiveWindow()) GTEST_SKIP() << "no active window on this platform";
+    FlexGrid* fg0 = w->categoryPage->fg0;
+    const int r = fg0->findRow("2", 1, 1);
+    ASSERT_TRUE(fg0->startEdit(r, 2));
+    auto* editor = qobject_cast<QLineEdit*>(fg0->editorWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    editor->setText("果汁");
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+
+    FocusTakingPrompts questions;
+    for (bool a : k.answers) questions.answer(a);
+    if (k.byButton) {
+      const QPoint at = w->cmdExit->rect().center();
+      for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, QPointF(at), QPointF(w->cmdExit->mapToGlobal(at)), Qt::LeftButton,
+                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w->cmdExit, &e);
+      }
+    } else {
+      w->close();
+    }
+    ASSERT_EQ(questions.asked.size(), k.answers.size());
+    EXPECT_EQ(questions.asked[0].text, "確定要離開嗎?");
+    if (k.answers.size() > 1) EXPECT_EQ(questions.asked[1].text, "正在輸入的資料「果汁」尚未存入，是否要存入?");
+    EXPECT_EQ(StoredName(), k.stored);
+    EXPECT_EQ(NameLogRows(), k.stored == "果汁" ? 1 : 0);
+    EXPECT_EQ(w->isHidden(), k.closed);
+    if (!k.closed) {  // the user goes on typing where they were
+      EXPECT_EQ(fg0->textMatrix(r, 2), "飲料");
+      ASSERT_TRUE(fg0->isEditing());
+      auto* again = qobject_cast<QLineEdit*>(fg0->editorWidget());
+      ASSERT_NE(again, nullptr);
+      EXPECT_EQ(again->text(), "果汁");
+    }
+  }
+}
+
+TEST_P(ExitWhileTypingTest, ANameThePageRefusesKeepsTheWindowOpen) {
+  auto w = OpenWindow();
+  w->show();
+  FlexGrid* fg0 = w->categoryPage->fg0;
+  const int r = fg0->findRow("2", 1, 1);
+  ASSERT_TRUE(fg0->startEdit(r, 1));  // the category number
+  auto* editor = qobject_cast<QLineEdit*>(fg0->editorWidget());
+  ASSERT_NE(editor, nullptr);
+  editor->setText("abc");
+  prompts->yes().yes();
+  EXPECT_FALSE(w->close());
+  EXPECT_EQ(w->elaMsg->text(), "要輸入數字");
+  EXPECT_FALSE(w->isHidden());
+  EXPECT_EQ(db->scalar("select TypeNo from MenuType where TypeName = '飲料'"), "2");
+  ASSERT_TRUE(fg0->isEditing());
+  EXPECT_EQ(qobject_cast<QLineEdit*>(fg0->editorWidget())->text(), "abc");
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, ExitWhileTypingTest, BothBackends, BackendParamName);

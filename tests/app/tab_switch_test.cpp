@@ -224,4 +224,21 @@ TEST_P(TabSwitchTest, EnteringATabFocusesItsMainGrid) {
   }
 }
 
+TEST_P(TabSwitchTest, AMessageOfTheTabLeftGoesWithIt) {
+  auto w = OpenWindow();
+  const int tabs[] = {fmZRX0103::TabPriceChange, fmZRX0103::TabSSExport, fmZRX0103::TabStoreCheck,
+                      fmZRX0103::TabXXExport, fmZRX0103::TabCategory};
+  for (int tab : tabs) {
+    SCOPED_TRACE(tab);
+    w->elaMsg->setText("產生變價檔:PC20240501.txt");
+    ASSERT_EQ(SwitchTo(*w, tab), tab);
+    EXPECT_EQ(w->elaMsg->text(), "");
+  }
+  // The tab entered may say something of its own.
+  ChooseCategory(*w, "1");
+  w->elaMsg->setText("產生變價檔:PC20240501.txt");
+  ASSERT_EQ(SwitchTo(*w, fmZRX0103::TabItem), fmZRX0103::TabItem);
+  EXPECT_EQ(w->elaMsg->text(), "點選類別:麵食");
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, TabSwitchTest, BothBackends, BackendParamName);

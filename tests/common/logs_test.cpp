@@ -56,8 +56,9 @@ TEST(WriteLog, AFolderThatCannotBeWrittenIsToldOncePerFile) {
   ASSERT_EQ(told.size(), 2) << told.join('\n').toStdString();
   EXPECT_TRUE(told[0].contains(QDir::toNativeSeparators(lost))) << told[0].toStdString();
   EXPECT_TRUE(told[1].contains(QDir::toNativeSeparators(other))) << told[1].toStdString();
-  // The system's reason, not a bare "failed".
-  EXPECT_TRUE(told[0].contains(QStringLiteral("No such file or directory"))) << told[0].toStdString();
+  // The reason in words, the system's own text after its label, not a bare "failed".
+  EXPECT_TRUE(told[0].contains(QStringLiteral(": 資料夾不存在 (系統訊息: No such file or directory)")))
+      << told[0].toStdString();
   EXPECT_TRUE(prompts.asked.isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -199,6 +200,33 @@ TEST(BusyGuard, DisablesAndRestoresOnEveryPath) {
   EXPECT_TRUE(enabled.isEnabled());
   EXPECT_FALSE(disabled.isEnabled());  // was disabled before
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(BusyGuard, HiddenWindowsOfTheBusyWindowStayUsable) {
+  QWidget busy;
+  busy.show();
+  auto* kept = new QDialog(&busy);         // a pick list kept between uses
+  auto* shown = new QDialog(&busy);        // a window left open beside the busy one
+  auto* ownDisabled = new QDialog(&busy);  // disabled on its own
+  ownDisabled->setEnabled(false);
+  shown->show();
+  for (int round = 0; round < 2; ++round) {  // the second round is where a kept list went dead
+    SCOPED_TRACE(round);
+    BusyGuard guard(&busy);
+    EXPECT_FALSE(busy.isEnabled());
+    EXPECT_TRUE(kept->isEnabled());
+    EXPECT_FALSE(shown->isEnabled());
+    EXPECT_FALSE(ownDisabled->isEnabled());
+    auto* created = new QDialog(&busy);  // made during the work
+    EXPECT_TRUE(created->isEnabled());
+    kept->show();
+    EXPECT_TRUE(kept->isEnabled());
+    kept->hide();
+  }
+  EXPECT_TRUE(busy.isEnabled());
+  EXPECT_TRUE(kept->isEnabled());
+  EXPECT_TRUE(shown->isEnabled());
+  EXPECT_FALSE(ownDisabled->isEnabled());
 }
 
 TEST(BusyGuard, SurvivesAnErrorBoxAndADeletedWindow) {

@@ -290,7 +290,9 @@ TEST_P(SharedExportTest, DatabaseErrorFailsAndIsRecordedByTheWindowFreeForm) {
   o.menu = true;
   o.rptTimeSet = true;
   const QString message = RunSharedExport(folder, o);
-  EXPECT_FALSE(message.isEmpty());
+  // A reason in words; the database's own text only after its label.
+  EXPECT_TRUE(message.startsWith(QStringLiteral("共用資料轉出失敗: 無法讀取總部資料 (資料庫訊息: ")))
+      << message.toStdString();
   EXPECT_FALSE(QFileInfo::exists(FilePath()));
   EXPECT_TRUE(dir->readErr().contains(QStringLiteral("fmZRX0103_cmdExportSharedData_Click")))
       << dir->readErr().toStdString();

@@ -1,15 +1,19 @@
 #include "distribution/ss_chain.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
 #include "common/err.h"
+#include "common/flexgrid.h"
 #include "common/text_file.h"
 #include "db/adodb.h"
 #include "db/menu_schema.h"
 #include "db/sql_script.h"
+#include "distribution/store_menu_grids.h"
 
 namespace {
 
@@ -127,4 +131,46 @@ QByteArray ExpectedSSFile(const QString& fixture, Backend backend) {
       lines[i] = lines[i].toLower();
   }
   return lines.join('\n');
+}
+
+QStringList FileValues(const QString& line) {
+  QStringList values;
+  QString value;
+  bool quoted = false;
+  bool wasQuoted = false;
+  for (int i = 0; i < line.size(); ++i) {
+    const QChar ch = line[i];
+    if (quoted) {
+      if (ch != '\'') {
+        value += ch;
+      } else if (i + 1 < line.size() && line[i + 1] == '\'') {
+        value += ch;
+        ++i;
+      } else {
+        quoted = false;
+      }
+    } else if (ch == '\'') {
+      quoted = wasQuoted = true;
+    } else if (ch == ',') {
+      values << (!wasQuoted && value == "NULL" ? QString() : value);
+      value.clear();
+      wasQuoted = false;
+    } else {
+      value += ch;
+    }
+  }
+  values << (!wasQuoted && value == "NULL" ? QString() : value);
+  return values;
+}
+
+QList<QStringList> SoldRows(const FlexGrid* fg) {
+  QList<QStringList> rows;
+  for (int r = fg->fixedRows(); r < fg->rows(); ++r) {
+    if (fg->rowData(r).toString() == kStoreMenuLeftOutTag) continue;
+    QStringList cells;
+    for (int c = 0; c < fg->cols() - 1; ++c) cells << fg->textMatrix(r, c);
+    EXPECT_EQ(fg->textMatrix(r, fg->cols() - 1), "") << "a sold row with a reason";
+    rows << cells;
+  }
+  return rows;
 }

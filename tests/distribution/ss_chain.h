@@ -4,12 +4,15 @@
 // tables created and the chain loaded, and store A01's own database with its tables
 // (ss_store_db.sql). A02 names a store database that does not exist.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
 #include "support/scripted_prompts.h"
 #include "support/test_env.h"
+
+class FlexGrid;
 
 class SSChain {
  public:
@@ -44,3 +47,10 @@ class SSChain {
 // The expected bytes of a fixture file. On PostgreSQL the column lines that carry the names as
 // the database reports them (MENUNOTE and the store-database sections) are in lower case.
 QByteArray ExpectedSSFile(const QString& fixture, Backend backend);
+
+// The values of a TABLECSV value line: quoted texts without their apostrophes (doubled ones
+// made single), NULL as "", numbers as they stand.
+QStringList FileValues(const QString& line);
+// The rows of a store menu window's grid the store gets (cells without the reason column), in
+// grid order.
+QList<QStringList> SoldRows(const FlexGrid* fg);

@@ -100,6 +100,29 @@ TEST_P(SSExportTab, ExportWritesTheSelectedStoresAndEnablesTheWindowAgain) {
   EXPECT_EQ(ErrorBoxes(), 0);
 }
 
+TEST_P(SSExportTab, TheBoxAtTheEndSaysWhereTheFilesWentAndWhatFailed) {
+  const QString folder = QDir::toNativeSeparators(ftpRoot + "/StoreSS/");
+  Select({"A01", "B01"});
+  page->cmdExportSSMenu_Click();
+  ASSERT_EQ(prompts->countKind(PromptKind::MessageBox), 1);
+  EXPECT_EQ(prompts->asked.back().text, "轉檔作業完成\r\nSS檔存放位置: " + folder +
+                                            "\r\n已轉出 2 家分店");
+  EXPECT_EQ(prompts->asked.back().icon, MsgIcon::Information);
+  EXPECT_EQ(page->elaMsg->text(), "轉檔作業完成");
+
+  prompts->asked.clear();
+  page->chkExportShift->setChecked(true);  // A01's database does not exist
+  Select({"A01"});
+  page->cmdExportSSMenu_Click();
+  ASSERT_FALSE(prompts->asked.isEmpty());
+  EXPECT_EQ(prompts->asked.back().kind, PromptKind::MessageBox);
+  EXPECT_EQ(prompts->asked.back().text,
+            "轉檔作業未全部完成\r\nSS檔存放位置: " + folder + "\r\n已轉出 0 家分店\r\n" +
+                "轉出失敗 (原因請見執行記錄檔): " + SSFileName(QDate::currentDate().addDays(1), "A01"));
+  EXPECT_EQ(prompts->asked.back().icon, MsgIcon::Warning);
+  EXPECT_EQ(page->elaMsg->text(), "轉檔作業未全部完成");
+}
+
 TEST_P(SSExportTab, OptionsFollowTheCheckBoxes) {
   QCheckBox* const boxes[] = {page->chkExportCode, page->chkExportShift, page->chkExportReportTime,
                               page->chkExportTable, page->chkExportMat,  page->chkNoMenuNote,

@@ -21,51 +21,6 @@ namespace {
 
 const QDate kUseDate = QDate::currentDate().addDays(1);
 
-// The values of a TABLECSV value line: quoted texts without their apostrophes (doubled ones
-// made single), NULL as "", numbers as they stand.
-QStringList FileValues(const QString& line) {
-  QStringList values;
-  QString value;
-  bool quoted = false;
-  bool wasQuoted = false;
-  for (int i = 0; i < line.size(); ++i) {
-    const QChar ch = line[i];
-    if (quoted) {
-      if (ch != '\'') {
-        value += ch;
-      } else if (i + 1 < line.size() && line[i + 1] == '\'') {
-        value += ch;
-        ++i;
-      } else {
-        quoted = false;
-      }
-    } else if (ch == '\'') {
-      quoted = wasQuoted = true;
-    } else if (ch == ',') {
-      values << (!wasQuoted && value == "NULL" ? QString() : value);
-      value.clear();
-      wasQuoted = false;
-    } else {
-      value += ch;
-    }
-  }
-  values << (!wasQuoted && value == "NULL" ? QString() : value);
-  return values;
-}
-
-// The rows of a grid the store gets (cells without the reason column), in grid order.
-QList<QStringList> SoldRows(const FlexGrid* fg) {
-  QList<QStringList> rows;
-  for (int r = fg->fixedRows(); r < fg->rows(); ++r) {
-    if (fg->rowData(r).toString() == kStoreMenuLeftOutTag) continue;
-    QStringList cells;
-    for (int c = 0; c < fg->cols() - 1; ++c) cells << fg->textMatrix(r, c);
-    EXPECT_EQ(fg->textMatrix(r, fg->cols() - 1), "") << "a sold row with a reason";
-    rows << cells;
-  }
-  return rows;
-}
-
 // The grid row whose cell in col is text; -1 when none.
 int RowOf(const FlexGrid* fg, int col, const QString& text) {
   return fg->findRow(text, fg->fixedRows(), col);

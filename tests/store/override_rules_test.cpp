@@ -327,13 +327,45 @@ TEST_F(SideItemRules, SideItemsOfASetItemNotSoldAreLeftOut) {
             QStringList({"S1:A餐=>20001/沙拉", "S1:B餐=>20001/濃湯", "S1:C餐=>20001/甜點"}));
 }
 
-TEST_F(SideItemRules, WithoutAnySetItemSideItemsAreNotChecked) {
+TEST_F(SideItemRules, WithoutAnySetItemOnlySideItemsOfSetItemsNotSoldAreLeftOut) {
+  // No set item is sold: 沙拉 and 濃湯 belong to A餐 and B餐, which the store does not sell;
+  // 甜點 belongs to C餐 of category 10000 (no set-item category) and is not checked.
   const StoreMenu menu = Run({CategoryRow("1", "V", "")});
 
   EXPECT_TRUE(menu.setItemNames.isEmpty());
-  EXPECT_EQ(Names(menu.items),
-            QStringList({"10000/C餐", "20001/沙拉", "20001/濃湯", "20001/甜點"}));
-  EXPECT_TRUE(menu.sideItemLog.isEmpty());
+  EXPECT_EQ(Names(menu.items), QStringList({"10000/C餐", "20001/甜點"}));
+  EXPECT_EQ(menu.sideItemLog, QStringList({"S1:A餐=>20001/沙拉", "S1:B餐=>20001/濃湯"}));
+}
+
+TEST_F(SideItemRules, WithoutAnySetItemSideItemsFollowTheItemTheyBelongTo) {
+  // A chain that gives side items to plain items: no set item anywhere.
+  categories = {Category("1"), Category("2"), Category("20001")};
+  items = {Item("1", "1", "紅茶"), Item("1", "2", "綠茶"), Item("2", "1", "綠茶"),
+           Item("20001", "1", "蛋糕", "S2", "紅茶"), Item("20001", "2", "餅乾", "S2", "綠茶"),
+           Item("20001", "3", "糖", "S2", "已刪品項")};
+  MenuSSRow blackOff = ItemRow("1", "紅茶");
+  blackOff.NoSale = "V";
+
+  const StoreMenu menu = Run({blackOff, CategoryRow("2", "V", "", "2")});
+
+  // 餅乾: one of the two 綠茶 is sold; 糖 names no item of the menu and is not checked.
+  EXPECT_EQ(Names(menu.items), QStringList({"1/綠茶", "20001/餅乾", "20001/糖"}));
+  EXPECT_EQ(menu.sideItemLog, QStringList({"S1:紅茶=>20001/蛋糕"}));
+}
+
+TEST(LeaveOutClearedRows, ItemsAndNotesOfMissingCategoriesGoAsTheCleanUpDeletesThem) {
+  const std::vector<HQCategory> categories = {Category("1"), Category("10001")};
+  std::vector<HQItem> items = {Item("1", "1", "麵"),        Item("7", "1", "孤兒"),
+                               Item("9998", "1", "邊界內"),  Item("9999", "1", "邊界"),
+                               Item("10001", "1", "附餐"),   Item("20001", "1", "無類別附餐")};
+  std::vector<HQNote> notes = {{"1", "1", "少辣", ""},   {"7", "1", "孤兒口味", ""},
+                               {"998", "1", "邊界內", ""}, {"999", "1", "邊界", ""},
+                               {"1001", "1", "自動", "麵"}};
+  LeaveOutClearedRows(categories, &items, &notes);
+  EXPECT_EQ(Names(items), QStringList({"1/麵", "9999/邊界", "10001/附餐", "20001/無類別附餐"}));
+  QStringList kept;
+  for (const HQNote& n : notes) kept << n.TypeNo + "/" + n.ItemNote;
+  EXPECT_EQ(kept, QStringList({"1/少辣", "999/邊界", "1001/自動"}));
 }
 
 // ---------------------------------------------------------------- materials

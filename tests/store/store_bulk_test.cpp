@@ -289,7 +289,7 @@ TEST_P(StoreRepairTest, MissingSettingsEndWithTheirMessage) {
     SCOPED_TRACE(c.message);
     prompts->asked.clear();
     if (*c.setup) db->exec(c.setup);
-    EXPECT_TRUE(UpdateMenuSS(c.store));
+    EXPECT_EQ(UpdateMenuSS(c.store), RepairResult::Stopped);
     ASSERT_EQ(prompts->asked.size(), 1);
     EXPECT_EQ(prompts->asked[0].text, QString(c.message));
     EXPECT_EQ(prompts->asked[0].title, "訊息視窗");
@@ -297,9 +297,50 @@ TEST_P(StoreRepairTest, MissingSettingsEndWithTheirMessage) {
   }
 }
 
+TEST_P(StoreRepairTest, TheButtonSaysCompletedOnlyWhenTheRepairCompleted) {
+  const struct {
+    const char* what;
+    const char* store;
+    const char* setup;  // run on the head office first
+    const char* status;
+    int boxes;  // frmSure messages
+  } cases[] = {
+      {"no database name", "S3", "", "檢查S3的Menu未完成", 1},
+      {"unreachable", "S2", "", "檢查S2的Menu未完成", 1},
+      {"an override cannot be written", "S1", "refuse", "檢查S1的Menu未完成", 1},
+      {"done", "S1", "", "檢查S1的Menu完成", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    prompts->asked.clear();
+    db->exec("DELETE FROM MenuSS WHERE StoreID = 'S1' AND ItemName = '商業午餐'");
+    if (QString(c.setup) == "refuse") RefuseInsert("S1", "商業午餐");
+    MakeCurrent(c.store);
+    page->cmdUpdateMenuSS->click();
+    if (QString(c.setup) == "refuse")
+      db->exec(GetParam() == Backend::PG ? "DROP TRIGGER menuss_refuse ON MenuSS"
+                                         : "DROP TRIGGER menuss_refuse");
+    EXPECT_EQ(elaMsg->text(), c.status);
+    EXPECT_EQ(SureTexts().size(), c.boxes) << SureTexts().join('\n').toStdString();
+    EXPECT_FALSE(page->cmdUpdateMenuSS->isHidden());
+  }
+}
+
+TEST_P(StoreRepairTest, AnOverrideThatCannotBeWrittenIsCounted) {
+  RefuseInsert("S1", "商業午餐");
+  int unwritten = -1;
+  EXPECT_EQ(UpdateMenuSS("S1", &unwritten), RepairResult::Incomplete);
+  EXPECT_EQ(unwritten, 1);
+  EXPECT_TRUE(dir->readLog().contains("無法新增分店特殊設定:商業午餐|3"));
+  MakeCurrent("S1");
+  page->cmdUpdateMenuSS->click();
+  EXPECT_EQ(SureTexts(),
+            QStringList{"檢查S1的Menu未完成:\r\n1筆分店特殊設定無法新增 (請見執行記錄檔)"});
+}
+
 TEST_P(StoreRepairTest, UnreachableOrEmptyStoreDatabaseIsToldWithoutThePassword) {
   // S2's database does not exist.
-  EXPECT_TRUE(UpdateMenuSS("S2"));
+  EXPECT_EQ(UpdateMenuSS("S2"), RepairResult::Stopped);
   ASSERT_EQ(prompts->asked.size(), 1);
   const QString told = prompts->asked[0].text;
   EXPECT_TRUE(told.startsWith("無法連線到分店資料庫:")) << told.toStdString();
@@ -312,7 +353,7 @@ TEST_P(StoreRepairTest, UnreachableOrEmptyStoreDatabaseIsToldWithoutThePassword)
 
   prompts->asked.clear();
   storeDb->exec("DELETE FROM MenuItem");
-  EXPECT_TRUE(UpdateMenuSS("S1"));
+  EXPECT_EQ(UpdateMenuSS("S1"), RepairResult::Stopped);
   EXPECT_EQ(prompts->lastText(), "S1的分店資料庫中沒有menu資料");
 }
 
@@ -336,13 +377,13 @@ class StoreCodeTest : public StoreRepairTest {
   }
 };
 
-TEST_P(StoreCodeTest, CodeGoesIntoEveryReachableSelectedStore) {
+TEST_P(StoreCodeTest, CodeGoesIntoEveryReachableSelectedStoreAndTheOthersAreNamed) {
   // S1 has a database, S2's does not exist, S3 has no database name.
   prompts->answer(true, "PAY");
   prompts->answer(true, "99");
   prompts->answer(true, "禮券");
   page->cmdAddNewCode->click();
-  ASSERT_EQ(prompts->asked.size(), 3);
+  ASSERT_EQ(prompts->asked.size(), 4);
   EXPECT_EQ(prompts->asked[0].extra.value("window").toString(), "frmPickF1");
   EXPECT_EQ(prompts->asked[0].extra.value("sql").toString(),
             "select distinct codetype from xxcode  order by codetype ");
@@ -350,8 +391,45 @@ TEST_P(StoreCodeTest, CodeGoesIntoEveryReachableSelectedStore) {
   EXPECT_EQ(prompts->asked[1].title, "請輸入代碼");
   EXPECT_EQ(prompts->asked[2].title, "請輸入代碼說明");
   EXPECT_EQ(StoreCodes(), QStringList{"PAY|99|禮券"});
-  EXPECT_EQ(elaMsg->text(), "新增代碼作業完成");
+  EXPECT_EQ(prompts->asked[3].kind, PromptKind::Sure);
+  EXPECT_FALSE(prompts->asked[3].askCancel);
+  EXPECT_EQ(prompts->asked[3].text,
+            "新增代碼作業未完成 (代碼類別:PAY 代碼:99)\r\n"
+            "已新增 1 家分店: S1\r\n"
+            "未新增 2 家分店:\r\n"
+            "S2: 無法連線到分店資料庫(連接S2資料庫失敗)\r\n"
+            "S3: 沒有該分店的資料庫名稱");
+  EXPECT_EQ(elaMsg->text(), "新增代碼作業未完成");
   EXPECT_TRUE(page->isEnabled());
+}
+
+TEST_P(StoreCodeTest, CompletedWhenEverySelectedStoreGotTheCode) {
+  FlexGrid* fg = page->fgStore;
+  for (int r = fg->fixedRows(); r < fg->rows(); ++r)
+    fg->setSelected(r, fg->textMatrix(r, 0) == "S1");
+  prompts->answer(true, "PAY");
+  prompts->answer(true, "99");
+  prompts->answer(true, "禮券");
+  page->cmdAddNewCode->click();
+  EXPECT_EQ(prompts->asked.size(), 3);
+  EXPECT_EQ(StoreCodes(), QStringList{"PAY|99|禮券"});
+  EXPECT_EQ(elaMsg->text(), "新增代碼作業完成");
+
+  for (int r = fg->fixedRows(); r < fg->rows(); ++r) fg->setSelected(r, false);
+  prompts->asked.clear();
+  page->cmdAddNewCode->click();  // no store chosen: nothing is asked
+  EXPECT_TRUE(prompts->asked.isEmpty());
+  EXPECT_EQ(elaMsg->text(), "請先選擇分店");
+}
+
+TEST_P(StoreCodeTest, AStoreListThatCannotBeReadIsNamed) {
+  db->exec("ALTER TABLE Store RENAME TO Store_away");
+  const StoreCodeResult result = AddStoreCode({"S1"}, "PAY", "99", "禮券", "ZRX0103");
+  db->exec("ALTER TABLE Store_away RENAME TO Store");
+  EXPECT_TRUE(result.written.isEmpty());
+  EXPECT_EQ(result.notWritten, QStringList{"S1: 無法讀取分店資料"});
+  EXPECT_TRUE(dir->readErr().contains("fmZRX0103_cmdAddNewCode_Click"));
+  EXPECT_EQ(StoreCodes(), QStringList());
 }
 
 TEST_P(StoreCodeTest, CancelledChoicesWriteNothing) {
@@ -385,7 +463,8 @@ TEST_P(StoreCodeTest, AFailedWriteIsToldAndLogged) {
   EXPECT_EQ(rs.text(0), QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
   EXPECT_EQ(rs.text(1), text);
   EXPECT_EQ(rs.text(2), "禮券");
-  EXPECT_EQ(elaMsg->text(), "新增代碼作業完成");
+  EXPECT_EQ(elaMsg->text(), "新增代碼作業未完成");
+  EXPECT_TRUE(prompts->lastText().contains("S1: 新增代碼失敗")) << prompts->lastText().toStdString();
 }
 
 // ---- 移除未使用的S2項目 ----

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "common/page_kit.h"
+#include "common/errlog.h"
 #include "common/flexgrid.h"
 #include "db/recordset.h"
 #include "dialogs/dialog_errors.h"
@@ -24,7 +25,11 @@ void UsagePage::cmdSpecialMat_Click() {
     auto* window = findChild<fmSpecialMat*>();
     if (!window) window = new fmSpecialMat(this);
 
-    const QString storeList = StoreListText();
+    QString storeList;
+    if (!StoreListText(storeList)) {
+      LogError(QStringLiteral("fmZRX0103_cmdSpecialMat_Click"));
+      return;
+    }
     window->fvDefQty1 = Val(fg2->textMatrix(r, kQtyCol1));
     window->fvPrice1Cap = fg2->colCaption(kQtyCol1);
     double* qty[] = {&window->fvDefQty2, &window->fvDefQty3};
