@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <sys/resource.h>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -195,6 +196,10 @@ int RunStoreCheckBench(bool withPerCell) {
   Say(QStringLiteral("  editing a store cell (written, logged, painted): %1 ms%2")
           .arg(Ms(edit), 0, 'f', 1)
           .arg(edited ? QString() : QStringLiteral(" (REFUSED)")));
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  Say(QStringLiteral("  peak memory of the process (maximum resident set): %1 MB  (goal: under 300 MB)")
+          .arg(usage.ru_maxrss / 1024.0, 0, 'f', 1));
   Say(QStringLiteral("  check / floor:     %1  (goal: at most 2)").arg(double(check) / double(floor), 0, 'f', 2));
   if (withPerCell) {
     Say(QStringLiteral("  per-cell / check:  %1  (goal: at least 20)").arg(double(perCell) / double(check), 0, 'f', 2));

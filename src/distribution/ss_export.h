@@ -40,7 +40,7 @@ bool ReadSSStoreMenu(const QString& storeID, const SSExportOptions& options, SSM
                      SSStoreMenu& menu);
 
 // Reads the head-office menu into an export run's menu (ss_run_menu.h) as the export reads it
-// (without removing orphan items and notes). False after a query error (in Err()).
+// (the rows its clean-up deletes left out in memory). False after a query error (in Err()).
 bool ReadSSRunMenu(const SSExportOptions& options, SSRunMenu& menu);
 
 // One store's SS file composed in memory from the run's menu, exactly as the export writes it:

@@ -1,30 +1,13 @@
 #include "distribution/ss_preview.h"
 
 #include <QFile>
-#include <QSet>
 
 #include "common/big5.h"
 #include "common/err.h"
-#include "common/quote.h"
 #include "distribution/export_checks.h"
 #include "distribution/ss_file_builder.h"
-#include "distribution/ss_menu_source.h"
 
 namespace {
-
-QString TypeKey(const QString& typeNo) { return NumText(Val(typeNo)); }
-
-// Leaves out what the export's ClearMiscMenu deletes before the export reads the menu: items of
-// categories below 9999 and notes of categories below 999 without their category row.
-void LeaveOutOrphans(SSMenuSource& source) {
-  QSet<QString> categories;
-  for (const HQCategory& c : source.categories) categories.insert(TypeKey(c.TypeNo));
-  const auto orphan = [&categories](const QString& typeNo, double below) {
-    return Val(typeNo) < below && !categories.contains(TypeKey(typeNo));
-  };
-  std::erase_if(source.items, [&](const HQItem& it) { return orphan(it.TypeNo, 9999); });
-  std::erase_if(source.notes, [&](const HQNote& n) { return orphan(n.TypeNo, 999); });
-}
 
 // The first character of the lines that Big5 cannot hold.
 QString UnencodableCharacter(const QStringList& lines) {
@@ -45,12 +28,7 @@ bool SSPreview::Read(const QString& ftpRoot, const QDate& useDate, const SSExpor
   useDate_ = useDate;
   folder_ = StoreFileFolder(ftpRoot);
   run_ = SSRunMenu();
-  const bool withAvailQty = SSWithAvailQty(options);
-  if (!ReadSSMenuSource(withAvailQty, !options.noMenuNote, options.exportMat, run_.source))
-    return false;
-  LeaveOutOrphans(run_.source);
-  run_.lines = ComposeSSLines(run_.source, withAvailQty);
-  return true;
+  return ReadSSRunMenu(options, run_);
 }
 
 SSStorePreview SSPreview::Store(const QString& storeID, std::vector<SSChangeLine>* lines) const {

@@ -2,8 +2,8 @@
 // The preview of an SS export (tab "轉出分店SS檔", button 預覽異動; --export-ss --preview):
 // for each store the SS file the export would write now, composed by the export's own code and
 // kept in memory, compared with the last file the export wrote for that store (ss_sent_files.h).
-// Nothing is written: no SS file, no copy, no log row, and the orphan items and notes that the
-// export removes from the database first are only left out of the menu read.
+// Nothing is written: no SS file, no copy, no log row (the orphan items and notes that the export
+// removes from the database first are left out of the menu as it is read).
 #include <QDate>
 #include <QString>
 #include <vector>
