@@ -59,9 +59,11 @@ for count in 200 "$n"; do
   echo "    $(tail -n 1 "$work/export.log")"
   echo "    $(tail -n 1 "$work/preview.log")"
   echo "    $(sed -n 1p "$work/preview.log")"
-  printf '    %-46s %8s s  (peak memory %s)\n' "export (--export-ss --mat)" "$export_s" "$(max_rss "$work/time_export.txt")"
-  printf '    %-46s %8s s  (peak memory %s)\n' "preview (--export-ss --mat --preview)" "$preview_s" "$(max_rss "$work/time_preview.txt")"
+  printf '    %-46s %8s s  (CPU %s s, peak memory %s)\n' "export (--export-ss --mat)" "$export_s" \
+    "$(cpu "$work/time_export.txt")" "$(max_rss "$work/time_export.txt")"
+  printf '    %-46s %8s s  (CPU %s s, peak memory %s)\n' "preview (--export-ss --mat --preview)" "$preview_s" \
+    "$(cpu "$work/time_preview.txt")" "$(max_rss "$work/time_preview.txt")"
   printf '    %-46s %8s s  (%s lines)\n' "preview with --preview-detail" "$detail_s" "$(wc -l <"$work/detail.csv")"
-  echo "    preview / export: $(ratio "$preview_s" "$export_s")  (goal: at most 2)"
+  echo "    preview / export: $(ratio "$preview_s" "$export_s")  (goal: at most 2); CPU time: $(ratio "$(cpu "$work/time_preview.txt")" "$(cpu "$work/time_export.txt")")"
   echo "    preview with detail / export: $(ratio "$detail_s" "$export_s")"
 done

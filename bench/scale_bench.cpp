@@ -84,6 +84,14 @@ int RunItemPageBench(int items) {
         page.LoadItems(typeNo, QStringLiteral("大類別"));
         return page.fg1->rows() - page.fg1->fixedRows() == items;
       },
+      [&] {  // of it: the grid filled alone
+        page.ReloadItems(typeNo);
+        return page.fg1->rows() - page.fg1->fixedRows() == items;
+      },
+      [&] {  // of it: the columns sized alone
+        page.fg1->autoSizeAll();
+        return true;
+      },
   });
   // Shown, and scrolled to the end.
   page.resize(1280, 800);
@@ -105,6 +113,8 @@ int RunItemPageBench(int items) {
   Say(QStringLiteral("item page benchmark: a category of %1 items, %2 cells").arg(items).arg(cells));
   Line(QStringLiteral("floor (the page's query, every field read)"), rounds.best[0]);
   Line(QStringLiteral("item page LoadItems (grid filled and sized)"), rounds.best[1]);
+  Line(QStringLiteral("  of it: the grid filled (ReloadItems)"), rounds.best[2]);
+  Line(QStringLiteral("  of it: the columns sized (autoSizeAll)"), rounds.best[3]);
   Line(QStringLiteral("shown grid scrolled to its last row"), scroll);
   Say(QStringLiteral("  item page / floor: %1  (goal: at most 1.5)")
           .arg(double(rounds.best[1]) / double(rounds.best[0]), 0, 'f', 2));
