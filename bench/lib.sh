@@ -6,8 +6,10 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$root/build-bench}
 jobs=${JOBS:-2}
 
-cmake -S "$root" -B "$build" -G Ninja -DZRX_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" --target zrx0103 zrxbench -j "$jobs" >/dev/null
+if [ "${SKIP_BUILD:-0}" != 1 ]; then  # SKIP_BUILD=1: the tools in $build as they are
+  cmake -S "$root" -B "$build" -G Ninja -DZRX_BUILD_BENCH=ON >/dev/null
+  cmake --build "$build" --target zrx0103 zrxbench -j "$jobs" >/dev/null
+fi
 
 work=$(mktemp -d /tmp/zrxbench.XXXXXX)
 chmod 755 "$work"

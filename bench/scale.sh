@@ -2,7 +2,7 @@
 # The windows and the export preview at the size of a large chain: the chain of chain.sql with
 # STORES stores (default 2,000) on a throwaway PostgreSQL, each figure beside its floor:
 #   - the store check of every store (zrxbench check --no-per-cell): time beside one MenuSS
-#     query per store, peak memory, scrolling the shown grid;
+#     query per store, peak memory, scrolling the shown grid; again with TZ unset;
 #   - the item page loading a category of 10,000 items (zrxbench item-page) beside iterating
 #     the same query;
 #   - opening the effective-menu window of one store (zrxbench store-menu) beside reading what
@@ -18,6 +18,8 @@ n=$(echo "$store_ids" | wc -l)
 
 echo "== store check, $n stores"
 "$build/bin/zrxbench" check "$conn" --no-per-cell
+echo "   the same with TZ unset (the driver's date conversion looks at /etc/localtime for every value):"
+ZRXBENCH_TZ_UNSET=1 "$build/bin/zrxbench" check "$conn" --no-per-cell | grep -E "check \(|rows read|floor|check / floor"
 echo
 echo "== item page"
 "$build/bin/zrxbench" item-page "$conn" 10000

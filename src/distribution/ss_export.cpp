@@ -166,7 +166,7 @@ bool WriteSSFile(const SSRunMenu& run, const QString& folder, const QDate& useDa
 
   QString error;
   if (file.write(path, &error)) {
-    KeepSentSSFile(folder, storeID, file.bytes());
+    KeepSentSSFile(folder, storeID, file.bytes(), path);
     return true;
   }
   if (!UnencodableCharacter(file.lines()).isEmpty()) {

@@ -13,12 +13,13 @@
 // separator.
 QString SSSentFolder(const QString& storeFileFolder);
 
-// Keeps content, the SS file just written for the store into storeFileFolder, as the store's
-// last file. When the copy cannot be written the store's earlier copy is removed (a later
-// preview then finds no earlier file rather than a wrong one) and the reason goes to the run
-// log; false in that case.
+// Keeps content, the SS file just written for the store at `written` in storeFileFolder, as
+// the store's last file: where the file system allows it as a second name of that file (no
+// bytes written twice), otherwise as a copy written from content. When neither can be put in
+// place the store's earlier copy is removed (a later preview then finds no earlier file rather
+// than a wrong one) and the reason goes to the run log; false in that case.
 bool KeepSentSSFile(const QString& storeFileFolder, const QString& storeID,
-                    const QByteArray& content);
+                    const QByteArray& content, const QString& written = QString());
 
 // The copy kept for a store.
 struct SSSentFile {

@@ -46,7 +46,10 @@ const MenuSSRow* StoreMenuOverrides::CategoryRow(const QString& typeNo) const {
 
 const MenuSSRow* StoreMenuOverrides::ItemRow(const QString& typeNo, const QString& itemName,
                                              const QString& remark) const {
-  const QString name = itemName.trimmed();
+  if (itemNames_.isEmpty() || itemName.isEmpty()) return nullptr;
+  // Most names have no blanks at either end: they are looked up as they stand.
+  const bool padded = itemName.front().isSpace() || itemName.back().isSpace();
+  const QString name = padded ? itemName.trimmed() : itemName;
   if (name.isEmpty() || !itemNames_.contains(name)) return nullptr;
   auto it = items_.constFind(ItemKey(typeNo, itemName, remark));
   return it == items_.constEnd() ? nullptr : &it.value();

@@ -13,6 +13,7 @@
 #include "distribution/ss_export.h"
 #include "distribution/ss_preview.h"
 #include "distribution/ss_sent_files.h"
+#include "common/temp_beside.h"
 
 namespace {
 
@@ -211,6 +212,23 @@ TEST_P(SSPreviewTest, StoreThatCannotBeComposedFailsAsInTheExport) {
   const SSStorePreview bad = Preview("A/1");
   EXPECT_EQ(bad.status, SSPreviewStatus::Failed);
   EXPECT_TRUE(bad.failure.contains("不能用在檔名")) << bad.failure.toStdString();
+}
+
+TEST_P(SSPreviewTest, ACopyThatCannotBeWrittenLeavesNoOlderCopyBehind) {
+  Export({"A01"});
+  ASSERT_TRUE(FindSentSSFile(chain->folder(), "A01").exists());
+  // The copy cannot take its name; the SS file itself is written.
+  const QString copy = CopyOf("A01");
+  SetRenameOverFailure([copy](const QString&, const QString& to) { return to == copy; });
+  chain->db->exec("UPDATE MenuItem SET Price1 = 35 WHERE ItemName = '紅茶'");
+  Export({"A01"});
+  SetRenameOverFailure(nullptr);
+  EXPECT_TRUE(chain->fileLines(SSFileName(kUseDate, "A01")).join('\n').contains("2,1,'紅茶','D001','N',35,"));
+  EXPECT_FALSE(QFile::exists(copy));
+  EXPECT_TRUE(chain->dir->readLog().contains("SS檔備份失敗,分店:A01")) << chain->dir->readLog().toStdString();
+  // The preview does not compare with the file sent before the last one.
+  EXPECT_EQ(Preview("A01").status, SSPreviewStatus::NoEarlierFile);
+  EXPECT_TRUE(QDir(SSSentFolder(chain->folder())).entryList({"*.tmp"}, QDir::Files).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, SSPreviewTest, BothBackends, BackendParamName);
