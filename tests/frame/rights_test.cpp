@@ -7,11 +7,11 @@
 #include <QWidget>
 
 #include "common/message_texts.h"
-#include "common/messages.h"
-#include "common/rights.h"
 #include "common/settings_store.h"
 #include "common/temp_beside.h"
 #include "db/adodb.h"
+#include "db/messages.h"
+#include "db/rights.h"
 #include "support/scripted_prompts.h"
 #include "support/test_env.h"
 

@@ -1,15 +1,15 @@
-#include "common/rights.h"
+#include "db/rights.h"
 
 #include <QTabWidget>
 #include <QWidget>
 
 #include "common/app_settings.h"
 #include "common/errlog.h"
-#include "common/messages.h"
 #include "common/prompts.h"
 #include "common/quote.h"
 #include "common/settings_store.h"
 #include "db/adodb.h"
+#include "db/messages.h"
 
 namespace {
 
