@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program and its tests need, when missing.
+# Installs the Debian packages the program, its tests and its package need, when missing.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config ccache qt6-base-dev libqt6sql6-psql libqt6sql6-sqlite
       libqt6sql6-odbc qt6-qpa-plugins libsqlite3-dev libxlsxwriter-dev fonts-noto-cjk
       postgresql libpq-dev odbc-postgresql unixodbc-dev tdsodbc xvfb libgtest-dev sqlite3
-      poppler-utils unzip libzip-dev libicu-dev libqpdf-dev qt6-translations-l10n)
+      poppler-utils unzip libzip-dev libicu-dev libqpdf-dev qt6-translations-l10n dpkg-dev file)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

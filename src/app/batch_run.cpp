@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "app/console_prompts.h"
+#include "app/data_home.h"
 #include "app/init_global.h"
 #include "app/init_qjv.h"
 #include "app/single_instance.h"
@@ -59,7 +60,8 @@ int RunBatch(const CommandLine& cl, const BatchConsole& io) {
   ConsolePrompts console(io.err);
 
   // Like the window, one run at a time; a scheduled run that meets another instance says so.
-  SingleInstance instance(QDir::cleanPath(a.ProgDir + QStringLiteral("/../DAT")));
+  if (a.DatDir.isEmpty()) SetProgramFiles();
+  SingleInstance instance(a.DatDir);
   int rc = 0;
   if (!ClaimSingleInstance(instance, rc)) {
     io.err(rc == 0 ? QStringLiteral("another zrx0103 is running (lock ") +
@@ -73,6 +75,7 @@ int RunBatch(const CommandLine& cl, const BatchConsole& io) {
   QDir::setCurrent(a.ProgDir);
 
   InitGlobal(QStringLiteral("IDPARAM.INI"));
+  ProvideMessageDatabase();
   InitMsgDB();
   if (!basADODB_InitGCNT()) {
     io.err(QStringLiteral("no connection to the head-office database; nothing exported"));

@@ -8,6 +8,7 @@
 // The user is the one named in the settings store of the account that runs it (application
 // ZRX0103, section Batch: see SetRightScheduled), else the suite's menu program's hand-over;
 // a development run (--dev) needs neither.
-// App().ProgDir must name the program folder. Messages of the start (and every question the
+// App().ProgDir must name the program folder (and App().HomeDir the data home, when it is not
+// the program folder's parent: UseDataHome). Messages of the start (and every question the
 // program would ask, answered "no") go to io.err. Returns the exit code.
 int RunBatch(const CommandLine& cl, const BatchConsole& io);

@@ -135,6 +135,12 @@ const std::vector<Option>& Options() {
       {"--dev", false, kWindow, [](CommandLine& c, const QString&) { return SetFlag(c.dev); }},
       {"--help", false, kWindow, [](CommandLine& c, const QString&) { return SetFlag(c.help); }},
       {"-h", false, kWindow, [](CommandLine& c, const QString&) { return SetFlag(c.help); }},
+      {"--version", false, kWindow, [](CommandLine& c, const QString&) { return SetFlag(c.version); }},
+      {"--home", true, kWindow, [](CommandLine& c, const QString& v) { return SetText(c.home, v); }},
+      {"--check-start", false, kWindow,
+       [](CommandLine& c, const QString&) { return SetFlag(c.checkStart); }},
+      {"--sql-script", true, kWindow,
+       [](CommandLine& c, const QString& v) { return SetText(c.sqlScript, v.trimmed()); }},
       {"--make-demo", true, kWindow,
        [](CommandLine& c, const QString& v) { return SetText(c.makeDemoDir, v); }},
       {"--export-ss", false, kWindow,
@@ -254,6 +260,10 @@ void ResolvePath(QString& path, const QString& startDir) {
 QString CheckWhole(const CommandLine& cl, const QStringList& given) {
   if (!cl.makeDemoDir.isEmpty() && cl.exportKind != BatchExport::None)
     return QStringLiteral("--make-demo cannot run together with an export");
+  if (cl.checkStart && (cl.exportKind != BatchExport::None || !cl.makeDemoDir.isEmpty()))
+    return QStringLiteral("--check-start belongs to the windowed start, not to an export or --make-demo");
+  if (!cl.sqlScript.isEmpty() && (cl.exportKind != BatchExport::None || !cl.makeDemoDir.isEmpty()))
+    return QStringLiteral("--sql-script cannot run together with an export or --make-demo");
   for (const QString& name : given) {
     const Option* o = FindOption(name);
     if (o->use == kWindow || (o->use & UseOf(cl.exportKind))) continue;
@@ -340,6 +350,7 @@ CommandLine ParseCommandLine(const QStringList& args, const QString& startDir) {
           cl.error = a + QStringLiteral(" needs a file");
         else
           cl.error = a + (a == QLatin1String("--make-demo") || a == QLatin1String("--folder") ||
+                                  a == QLatin1String("--home") ||
                                   a == QLatin1String("--ftp-root") ||
                                   a == QLatin1String("--merge-menu") ||
                                   a == QLatin1String("--check-menu")
@@ -358,8 +369,8 @@ CommandLine ParseCommandLine(const QStringList& args, const QString& startDir) {
   }
   cl.error = CheckWhole(cl, given);
   for (QString* path :
-       {&cl.makeDemoDir, &cl.ftpRoot, &cl.folder, &cl.xxFile, &cl.loadFile, &cl.mergeFolder,
-        &cl.reportFile, &cl.previewDetail, &cl.checkMenuFolder})
+       {&cl.makeDemoDir, &cl.home, &cl.ftpRoot, &cl.folder, &cl.xxFile, &cl.loadFile,
+        &cl.mergeFolder, &cl.reportFile, &cl.previewDetail, &cl.checkMenuFolder})
     ResolvePath(*path, startDir);
   return cl;
 }
@@ -368,8 +379,10 @@ QString CommandLineHelp() {
   return QStringLiteral(
       "zrx0103 - 餐飲MENU設定 (head-office menu maintenance)\n"
       "\n"
-      "Usage: zrx0103 [--dev]\n"
+      "Usage: zrx0103 [--dev] [--check-start]\n"
       "       zrx0103 --make-demo DIR\n"
+      "       zrx0103 --version\n"
+      "       zrx0103 --sql-script NAME\n"
       "       zrx0103 --export-ss (--stores ID,ID,...|--all-stores) [--date YYYY-MM-DD]\n"
       "               [--ftp-root DIR] [--code] [--shift] [--report-time] [--table] [--mat]\n"
       "               [--no-menu-note] [--avail-qty] [--preview [--preview-detail FILE]] [--dev]\n"
@@ -394,7 +407,31 @@ QString CommandLineHelp() {
       "                   everything\n"
       "  --make-demo DIR  write the demo chain (settings file, message database, head-office\n"
       "                   and store databases) into DIR and end\n"
+      "  --home DIR       the data home: the folder that holds DAT and LOG (see Data folders\n"
+      "                   below); goes with every run\n"
+      "  --check-start    start as usual up to the main window, then end at once, with exit\n"
+      "                   code 0 when the window opened (checks an installation); the time\n"
+      "                   the start took goes to stdout\n"
+      "  --version        show the version: the project's version and the commit it was\n"
+      "                   built from\n"
+      "  --sql-script NAME  write a table script built into the program to stdout, for\n"
+      "                   setting up a head-office database (NAME: postgresql/head_office.sql,\n"
+      "                   postgresql/store.sql, sqlserver/head_office.sql)\n"
       "  --help           show this text\n"
+      "\n"
+      "Data folders. DAT holds the settings file IDPARAM.INI, the message database and the\n"
+      "embedded databases; LOG holds the run log ZRX0103.LOG and the error file ZRX0103.ERR.\n"
+      "A program in a folder it may write keeps DAT and LOG beside that folder (<program\n"
+      "folder>/../DAT and ../LOG), and the program folder is its work folder (XXFileTmp.txt,\n"
+      "the copy files, the template Report.xlsx). An installed program (installed by its\n"
+      "package, or in a folder it cannot write) writes nothing there: its data home holds\n"
+      "DAT and LOG and is its work folder; the data home is\n"
+      "  the folder of --home DIR, else\n"
+      "  the folder of the environment variable ZRX_HOME, else\n"
+      "  ZRX0103 in the user's data folder ($XDG_DATA_HOME, by default ~/.local/share).\n"
+      "--home and ZRX_HOME move the data of a program that is not installed as well. Give\n"
+      "scheduled runs a folder of their own, e.g. ZRX_HOME=/var/opt/zrx0103. When a folder\n"
+      "of the data home cannot be written the start stops, saying which folder and why.\n"
       "\n"
       "Exports without a window (for a scheduler). They run the same export as the buttons of\n"
       "the tabs, with the same connection settings, start-up and rights check as the window,\n"
@@ -448,7 +485,7 @@ QString CommandLineHelp() {
       "\n"
       "  Input of --export-xx:\n"
       "  --xx-file FILE   the parameter and code rows, in the XX file format\n"
-      "                   (default: XXFileTmp.txt in the program folder, the tab's rows of the\n"
+      "                   (default: XXFileTmp.txt in the work folder, the tab's rows of the\n"
       "                   last export)\n"
       "\n"
       "Price-change files without a window (installations apply price changes at night). They\n"
@@ -486,7 +523,7 @@ QString CommandLineHelp() {
       "                   materials and quantities\n"
       "  --pdf FILE       the pages as PDF (A4)\n"
       "  --xlsx FILE      the report's lines as a spreadsheet, sheet REPORT (with the template\n"
-      "                   Report.xlsx of the program folder when there is one)\n"
+      "                   Report.xlsx of the work folder when there is one)\n"
       "  --csv FILE       the report's lines as comma-separated text (UTF-8)\n"
       "                   An existing file is replaced only when the new one is complete.\n"
       "\n"

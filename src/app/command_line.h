@@ -40,7 +40,11 @@ enum class BatchReport {
 struct CommandLine {
   bool dev = false;        // --dev: development run
   bool help = false;       // --help
+  bool version = false;    // --version
   QString makeDemoDir;     // --make-demo DIR: write the demo chain into DIR and end
+  QString home;            // --home DIR: the data home, the folder holding DAT and LOG
+  bool checkStart = false; // --check-start: start the window, then end at once (exit code 0)
+  QString sqlScript;       // --sql-script NAME: write a built-in table script to stdout
   QString error;           // not empty when the line cannot be understood
 
   BatchExport exportKind = BatchExport::None;

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -21,6 +23,7 @@
 #include "common/prompts.h"
 #include "common/settings_store.h"
 #include "common/status_line.h"
+#include "common/version.h"
 #include "db/adodb.h"
 #include "distribution/shared_export_page.h"
 #include "distribution/ss_export_page.h"
@@ -84,6 +87,9 @@ QFrame* fmZRX0103::BuildHeading() {
   title.setBold(true);
   lblHead[1]->setFont(title);
   lblHead[1]->setAlignment(Qt::AlignCenter);
+  // A click on the title opens the about box.
+  lblHead[1]->setCursor(Qt::PointingHandCursor);
+  lblHead[1]->installEventFilter(this);
   lblHead[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   auto* row = new QHBoxLayout(elaHead);
@@ -178,6 +184,26 @@ void fmZRX0103::Form_Load() {
   InitForm();
   QApplication::processEvents();
   elaMsg->setText(lblHead[0]->toolTip());
+}
+
+QString fmZRX0103::AboutText() {
+  const AppSettings& a = App();
+  return QStringLiteral("餐飲MENU設定 (") + a.ProgName + QStringLiteral(")\n版本 ") + VersionText() +
+         QStringLiteral("\n資料 ") + QDir::toNativeSeparators(a.DatDir) + QStringLiteral("\n記錄 ") +
+         QDir::toNativeSeparators(a.LogDir);
+}
+
+void fmZRX0103::ShowAbout() {
+  MsgBox(AboutText(), MsgIcon::Information, QStringLiteral("關於 餐飲MENU設定"));
+}
+
+bool fmZRX0103::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == lblHead[1] && e->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+    ShowAbout();
+    return true;
+  }
+  return QWidget::eventFilter(watched, e);
 }
 
 namespace {

@@ -63,6 +63,10 @@ class fmZRX0103 : public QWidget {
   void cmdPrintBOM_Click();
   // The report preview the material check list uses again and again (made when first needed).
   frmVSPBlank& ReportPreview();
+  // The about box (a click on the title): the program, its version (project version and
+  // commit), and its DAT and LOG folders.
+  void ShowAbout();
+  static QString AboutText();
 
   // Heading bar.
   QFrame* elaHead;
@@ -92,6 +96,7 @@ class fmZRX0103 : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   QFrame* BuildHeading();

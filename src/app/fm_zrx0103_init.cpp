@@ -93,7 +93,7 @@ void fmZRX0103::InitForm() {
   ssExportPage->SetupStoreGrid();
   xxExportPage->SetupStoreGrid();
   xxExportPage->SetupParamGrids();
-  xxExportPage->ReadXXFile2FG(ProgPath(QStringLiteral("XXFileTmp.txt")));
+  xxExportPage->ReadXXFile2FG(WorkPath(QStringLiteral("XXFileTmp.txt")));
 
   CheckTable(tabPage->isTabVisible(TabPriceChange));
   ReadStartValues();

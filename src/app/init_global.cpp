@@ -21,9 +21,9 @@ QString IniValue(const QString& key) {
   return ReadIni(App().IniFile, QStringLiteral("PARAM"), key);
 }
 
-// A file of the DAT folder beside the program folder.
+// A file of the DAT folder (beside the program folder, or in the data home).
 QString BesideDat(const QString& name) {
-  return QDir::cleanPath(App().ProgDir + QStringLiteral("/../DAT/") + name);
+  return QDir::cleanPath(App().DatDir + QLatin1Char('/') + name);
 }
 
 void ReadLocalSettings() {
@@ -51,8 +51,9 @@ void SetProgramFiles(const QString& iniName, const QString& folder) {
   AppSettings& a = App();
   if (a.ProgDir.isEmpty()) a.ProgDir = QCoreApplication::applicationDirPath();
   if (folder.isEmpty()) {
-    a.DatDir = QDir::cleanPath(a.ProgDir + QStringLiteral("/../DAT"));
-    a.LogDir = QDir::cleanPath(a.ProgDir + QStringLiteral("/../LOG"));
+    const QString home = a.HomeDir.isEmpty() ? a.ProgDir + QStringLiteral("/..") : a.HomeDir;
+    a.DatDir = QDir::cleanPath(home + QStringLiteral("/DAT"));
+    a.LogDir = QDir::cleanPath(home + QStringLiteral("/LOG"));
   } else {
     a.DatDir = QDir::cleanPath(folder);
     a.LogDir = a.DatDir;

@@ -3,8 +3,9 @@
 #include <QString>
 
 // The program folder is App().ProgDir (the executable's folder when empty). Without a folder
-// the settings file is ProgDir/../DAT/iniName and the logs are ProgDir/../LOG/ProgName.LOG and
-// .ERR; with a folder all three live in that folder. Logs over 1000 * 1024 bytes are deleted,
+// the settings file is DAT/iniName and the logs are LOG/ProgName.LOG and .ERR of the data home
+// App().HomeDir (app/data_home; ProgDir/.. when empty); with a folder all three live in that
+// folder. Logs over 1000 * 1024 bytes are deleted,
 // then the section PARAM of the settings file is read.
 void InitGlobal(const QString& iniName = QStringLiteral("IDPARAM.INI"),
                 const QString& folder = QString());

@@ -104,7 +104,7 @@ void fdQJV_InitQJV() {
   if (a.StoreID.isEmpty()) a.StoreID = a.CustName;
   ReadWorkstationId();
   const QString logo = Param(QStringLiteral("LogoFile"));
-  if (!logo.isEmpty()) a.LogoFile = QDir::cleanPath(a.ProgDir + QStringLiteral("/../DAT/") + logo);
+  if (!logo.isEmpty()) a.LogoFile = QDir::cleanPath(a.DatDir + QLatin1Char('/') + logo);
   a.ProdAPP = Param(QStringLiteral("ProdAPP")).toUpper();
   if (a.ProdAPP.isEmpty()) a.ProdAPP = QStringLiteral("N");
 

@@ -2,11 +2,17 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QIcon>
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 #include "app/batch_run.h"
 #include "app/command_line.h"
+#include "app/console_prompts.h"
+#include "app/data_home.h"
 #include "app/fm_zrx0103.h"
 #include "app/init_global.h"
 #include "app/init_qjv.h"
@@ -14,9 +20,11 @@
 #include "app/qt_translation.h"
 #include "app/single_instance.h"
 #include "common/app_settings.h"
+#include "common/built_in_files.h"
 #include "common/err.h"
 #include "common/errlog.h"
 #include "common/prompts.h"
+#include "common/version.h"
 #include "common/window_helpers.h"
 #include "db/adodb.h"
 #include "db/demo_chain.h"
@@ -37,6 +45,20 @@ void PrintLine(std::FILE* to, const QString& text) {
   if (!text.endsWith(QLatin1Char('\n'))) std::fputc('\n', to);
 }
 
+// --sql-script: a built-in table script to stdout, as it is.
+int PrintSqlScript(const QString& name) {
+  const QStringList names = BuiltInSqlScripts();
+  QFile f(BuiltInPath(QStringLiteral("sql/") + name));
+  if (!names.contains(name) || !f.open(QIODevice::ReadOnly)) {
+    PrintLine(stderr, QStringLiteral("no table script \"") + name +
+                          QStringLiteral("\"; the program holds: ") + names.join(QStringLiteral(", ")));
+    return 2;
+  }
+  const QByteArray text = f.readAll();
+  std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
 int MakeDemo(int argc, char** argv, const QString& folder) {
   QCoreApplication app(argc, argv);
   App().ProgDir = QCoreApplication::applicationDirPath();
@@ -52,6 +74,13 @@ int RunBatchProcess(int argc, char** argv, const CommandLine& cl) {
   QApplication app(argc, argv);
   App().ProgDir = QCoreApplication::applicationDirPath();
   const BatchConsole io = StdConsole();
+  const DataHome home = ChooseDataHome(App().ProgDir, cl.home);
+  const QString problem = PrepareDataHome(home);
+  if (!problem.isEmpty()) {
+    io.err(problem + QStringLiteral("; nothing exported"));
+    return kBatchFailed;
+  }
+  UseDataHome(home);
   int rc = kBatchFailed;
   try {
     rc = RunBatch(cl, io);
@@ -66,21 +95,36 @@ int RunBatchProcess(int argc, char** argv, const CommandLine& cl) {
   return rc;
 }
 
-// Steps of the start after the command line; the exit code.
-int RunProgram(QApplication& app) {
+// Steps of the start after the command line; the exit code. A check of the start
+// (--check-start) asks nobody: its messages go to stderr, and it ends as soon as the window is
+// shown, with exit code 0 only when the start showed no message.
+int RunProgram(QApplication& app, const CommandLine& cl, const QElapsedTimer& started) {
   AppSettings& a = App();
   a.ProgDir = QCoreApplication::applicationDirPath();
 
   // The real windows first: a lock file that cannot be made is told in a box.
   app.setFont(ProgramFont());
+  app.setWindowIcon(QIcon(BuiltInPath(QStringLiteral("icons/zrx0103.png"))));
   InstallQtTranslation(QtTranslationFolders(a.ProgDir));
-  InstallRealPrompts();
-  SingleInstance instance(QDir::cleanPath(a.ProgDir + QStringLiteral("/../DAT")));
+  std::unique_ptr<ConsolePrompts> console;
+  if (cl.checkStart)
+    console = std::make_unique<ConsolePrompts>();
+  else
+    InstallRealPrompts();
+  const DataHome home = ChooseDataHome(a.ProgDir, cl.home);
+  const QString problem = PrepareDataHome(home);
+  if (!problem.isEmpty()) {
+    MsgBox(problem, MsgIcon::Critical);
+    return 1;
+  }
+  UseDataHome(home);
+  SingleInstance instance(a.DatDir);
   int rc = 0;
   if (!ClaimSingleInstance(instance, rc)) return rc;
   QDir::setCurrent(a.ProgDir);
 
   InitGlobal(QStringLiteral("IDPARAM.INI"));
+  ProvideMessageDatabase();
   InitMsgDB();
   if (!basADODB_InitGCNT()) return 1;
   fdQJV_InitQJV();
@@ -93,6 +137,14 @@ int RunProgram(QApplication& app) {
   PlaceFormBottomRight(&window);
   setPromptOwner(&window);
   window.showMaximized();
+  if (console) {
+    QApplication::processEvents();
+    PrintLine(stdout, QStringLiteral("main window opened after %1 ms").arg(started.elapsed()));
+    setPromptOwner(nullptr);
+    if (console->written().isEmpty()) return 0;
+    PrintLine(stderr, QStringLiteral("the start showed the messages above"));
+    return 1;
+  }
   rc = app.exec();
   setPromptOwner(nullptr);
   return rc;
@@ -125,6 +177,8 @@ bool PassRightsCheck(QWidget* window) {
 }
 
 int sub_Main(int argc, char** argv) {
+  QElapsedTimer started;
+  started.start();
   const CommandLine cl = ParseCommandLine(Arguments(argc, argv));
   if (!cl.error.isEmpty()) {
     PrintLine(stderr, cl.error + QStringLiteral("\n\n") + CommandLineHelp());
@@ -134,6 +188,11 @@ int sub_Main(int argc, char** argv) {
     PrintLine(stdout, CommandLineHelp());
     return 0;
   }
+  if (cl.version) {
+    PrintLine(stdout, QStringLiteral("zrx0103 ") + VersionText());
+    return 0;
+  }
+  if (!cl.sqlScript.isEmpty()) return PrintSqlScript(cl.sqlScript);
   if (!cl.makeDemoDir.isEmpty()) return MakeDemo(argc, argv, cl.makeDemoDir);
   if (cl.exportKind != BatchExport::None) return RunBatchProcess(argc, argv, cl);
 
@@ -141,7 +200,7 @@ int sub_Main(int argc, char** argv) {
   App().DevRun = cl.dev;
   int rc = 1;
   try {
-    rc = RunProgram(app);
+    rc = RunProgram(app, cl, started);
   } catch (const std::exception& e) {
     SetErr(-1, QString::fromLocal8Bit(e.what()));
     LogError(QStringLiteral("sub_Main"));

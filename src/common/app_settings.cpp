@@ -11,4 +11,8 @@ bool IsDevelopmentRun() { return App().DevRun; }
 
 QString ProgPath(const QString& fileName) { return QDir(App().ProgDir).filePath(fileName); }
 
+QString WorkFolder() { return App().WorkDir.isEmpty() ? App().ProgDir : App().WorkDir; }
+
+QString WorkPath(const QString& fileName) { return QDir(WorkFolder()).filePath(fileName); }
+
 QString DatPath(const QString& fileName) { return QDir(App().DatDir).filePath(fileName); }

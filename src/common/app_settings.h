@@ -4,8 +4,13 @@
 
 struct AppSettings {
   // Folders and files. ProgDir is the program folder (the folder of the executable);
-  // DatDir and LogDir are its siblings DAT/ and LOG/ unless InitGlobal was given a folder.
+  // DatDir and LogDir are DAT/ and LOG/ of the data home HomeDir (by default the parent of the
+  // program folder, so DAT/ and LOG/ are its siblings) unless InitGlobal was given a folder.
+  // WorkDir holds the work files (XXFileTmp.txt, the copy files, the promotion check log): the
+  // program folder unless the data home lies elsewhere (app/data_home).
   QString ProgDir;
+  QString HomeDir;
+  QString WorkDir;
   QString ProgName = QStringLiteral("ZRX0103");  // program code, also the log file stem
   QString DatDir;
   QString LogDir;
@@ -55,4 +60,6 @@ bool IsDevelopmentRun();
 
 // Program folder helpers: paths beside the program folder.
 QString ProgPath(const QString& fileName);  // ProgDir/fileName
+QString WorkFolder();                       // WorkDir (ProgDir when WorkDir is empty)
+QString WorkPath(const QString& fileName);  // WorkFolder()/fileName
 QString DatPath(const QString& fileName);   // DatDir/fileName

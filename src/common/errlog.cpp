@@ -6,6 +6,7 @@
 #include "common/app_settings.h"
 #include "common/err.h"
 #include "common/prompts.h"
+#include "common/version.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ QString ErrorRecordBody(const QString& routine, long number, const QString& desc
 QString ErrorRecord(const QString& routine, long number, const QString& description,
                     const QDateTime& when) {
   return QStringLiteral("**記錄時間 - ") + when.toString(QStringLiteral("yy/MM/dd, HH:mm:ss")) +
-         QStringLiteral(" \r\n") + ErrorRecordBody(routine, number, description);
+         QLatin1Char(' ') + VersionTag() + QStringLiteral("\r\n") +
+         ErrorRecordBody(routine, number, description);
 }
 
 void LogErrorQuiet(const QString& routine) { writeRecord(routine); }

@@ -12,6 +12,7 @@ bool LogErrorAnswer(const QString& routine);
 void LogErrorQuiet(const QString& routine);
 // Lines 2 to 6 of the record (CR LF after each line), as the box shows them.
 QString ErrorRecordBody(const QString& routine, long number, const QString& description);
-// The whole six-line record with its time stamp.
+// The whole six-line record; its first line is the time stamp, a blank and the version tag of
+// the build (common/version), so that a record tells which build wrote it.
 QString ErrorRecord(const QString& routine, long number, const QString& description,
                     const QDateTime& when);

@@ -10,6 +10,7 @@
 #include "common/err.h"
 #include "common/errlog.h"
 #include "common/file_problem.h"
+#include "common/version.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void WriteLog(const QString& text, const QString& path) {
   const QString file = path.isEmpty() ? App().LogFile : path;
   const QString stamp =
       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
-      QStringLiteral(" => ");
+      QLatin1Char(' ') + VersionTag() + QStringLiteral(" => ");
   QString reason;
   if (appendLine(file, stamp + text, &reason)) return;
   LogErrorQuiet(QStringLiteral("WriteLog"));

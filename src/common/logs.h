@@ -6,7 +6,9 @@
 // Appends the text and CR LF to the file, creating it when missing (UTF-8).
 // A failure is logged as "WriteTEXT"; returns false then.
 bool WriteTEXT(const QString& text, const QString& path);
-// Appends "YYYY-MM-DD HH:MM:SS => " & text & CR LF to the run log (default LogFile).
+// Appends "YYYY-MM-DD HH:MM:SS " & the version tag ("V1.0.0+<commit>", common/version) &
+// " => " & text & CR LF to the run log (default LogFile), so that every line tells which build
+// wrote it.
 // A failure is logged quietly as "WriteLog" and the line is lost.
 void WriteLog(const QString& text, const QString& path = QString());
 

@@ -1,6 +1,5 @@
 #include "db/demo_chain.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -11,6 +10,7 @@
 #include <memory>
 
 #include "common/app_settings.h"
+#include "common/built_in_files.h"
 #include "common/err.h"
 #include "common/quote.h"
 #include "db/adodb.h"
@@ -141,6 +141,9 @@ const DemoCategory kCategories[] = {
     {31, "酒類", "", 10, "", "B", "",
      "紹興酒|350;陳年紹興|450;高粱酒(58度)|600;威士忌(杯)|250;紅酒(杯)|220;梅酒|300;"
      "清酒(瓶)|650;米酒|80"},
+    // Sold by the Xinyi store alone (every other store has the category off).
+    {32, "信義店限定", "", 0, "&H40C0FF", "K", "",
+     "松露野菇燉飯|320;和牛炒飯|380;炙燒鮭魚丼|280;信義特調氣泡飲|120|B"},
     {100, "加點加料", "", 0, "", "K", "",
      "加麵|20|F;加飯|10|F;加蛋|15|F;加起司|20|F;加辣|0|F;加珍珠|10|FB"},
     {101, "外帶包材", "", 0, "", "", "",
@@ -309,6 +312,9 @@ const DemoStore kStores[] = {
     {"B03", "高雄左營店", "南區", 3, "S0203", "07-5563399", "高雄市左營區博愛二路168號"},
     {"Z99", "台北西門店(已歇業)", "XXX", 1, "S0999", "02-23111234", "台北市萬華區漢中街50號"},
 };
+
+// The store that alone sells category 32.
+const char* const kStoreOnlyCategoryStore = "A02";
 
 // =====================================================================================
 // Writing
@@ -697,6 +703,10 @@ void writeOverrides(Batch& b, const Menu& m) {
   };
   categoryOverride("B01", "30", kNoSaleMark, QString());
   categoryOverride("B02", "8", QString(), QStringLiteral("&H4040FF"));
+  // The Xinyi store's own category: off at every other store.
+  for (const DemoStore& s : kStores)
+    if (qstrcmp(s.id, kStoreOnlyCategoryStore) != 0)
+      categoryOverride(s.id, "32", kNoSaleMark, QString());
 
   b.exec(QStringLiteral("INSERT INTO MatListSS (StoreID, MatName, MatNo, NoSend, MatPrice, Remark, "
                         "FileDate) VALUES ('A01', '芒果', 'C009', 'V', 0, '', %1)").arg(App().NowSQL));
@@ -941,21 +951,8 @@ bool writeIni(const QString& datDir, QString* error) {
 }  // namespace
 
 QString SqlScriptDir(const QString& dialect) {
-  QStringList roots;
-  const QString env = qEnvironmentVariable("ZRX_SQL_DIR");
-  if (!env.isEmpty()) roots << env;
-  if (!App().ProgDir.isEmpty()) roots << App().ProgDir + QStringLiteral("/../sql");
-  if (QCoreApplication::instance()) {
-    const QString exe = QCoreApplication::applicationDirPath();
-    roots << exe + QStringLiteral("/../sql") << exe + QStringLiteral("/../../sql");
-  }
-  // The source tree the program was built from.
-  roots << QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../sql");
-  for (const QString& root : roots) {
-    const QString dir = QDir::cleanPath(root + QLatin1Char('/') + dialect);
-    if (QFileInfo(dir + QStringLiteral("/head_office.sql")).isFile()) return dir;
-  }
-  return {};
+  const QString dir = BuiltInPath(QStringLiteral("sql/") + dialect);
+  return QFileInfo(dir + QStringLiteral("/head_office.sql")).isFile() ? dir : QString();
 }
 
 bool MakeDemoChain(const QString& datDir, QString* error) {
@@ -965,7 +962,7 @@ bool MakeDemoChain(const QString& datDir, QString* error) {
     return false;
   }
   if (SqlScriptDir(QStringLiteral("postgresql")).isEmpty()) {
-    if (error) *error = QStringLiteral("The table scripts (sql/postgresql) were not found; set ZRX_SQL_DIR");
+    if (error) *error = QStringLiteral("The program holds no table scripts (sql/postgresql)");
     return false;
   }
   if (!writeIni(datDir, error)) return false;

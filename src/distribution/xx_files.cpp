@@ -39,7 +39,7 @@ QString XXFileName(const QDate& useDate, const QString& storeId) {
          storeId + QStringLiteral(".txt");
 }
 
-QString XXWorkFilePath() { return ProgPath(QStringLiteral("XXFileTmp.txt")); }
+QString XXWorkFilePath() { return WorkPath(QStringLiteral("XXFileTmp.txt")); }
 
 QStringList XXFileLines(const XXData& data) {
   QStringList lines;

@@ -1,9 +1,9 @@
 #pragma once
 // The XX files: parameter values (rows of a store's xxPARAM) and code rows (rows of its
 // xxCODE) sent to the stores as "XX" + YYYYMMDD + "_" + store ID + ".txt" in the StoreSS
-// folder, and the work file XXFileTmp.txt in the program folder, which has the same format
-// and keeps the rows of the last export. Plain functions shared by the tab "轉出分店XX檔"
-// and the command line.
+// folder, and the work file XXFileTmp.txt in the work folder (the program folder), which has
+// the same format and keeps the rows of the last export. Plain functions shared by the tab
+// "轉出分店XX檔" and the command line.
 //
 // File layout (code page 950, CR LF):
 //   "  參數檔設定(識別碼,參數代號,設定值)"
@@ -41,7 +41,7 @@ struct XXData {
 
 // "XX" + the date as YYYYMMDD + "_" + store ID + ".txt".
 QString XXFileName(const QDate& useDate, const QString& storeId);
-// The name of the work file in the program folder.
+// The name of the work file in the work folder (the program folder, app/data_home).
 QString XXWorkFilePath();
 
 // The lines of an XX file for the rows.

@@ -63,6 +63,6 @@ bool BuildPromoCheckLines(const QString& businessDate, const QString& storeId,
 }
 
 QString PromoCheckLogPath() {
-  return App().ProgDir + QStringLiteral("/PromoLog") + QStringLiteral("_") + App().POSID +
-         QStringLiteral(".txt");
+  return WorkPath(QStringLiteral("PromoLog") + QStringLiteral("_") + App().POSID +
+                  QStringLiteral(".txt"));
 }

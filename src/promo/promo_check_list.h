@@ -14,5 +14,6 @@ QString PromoCheckQuery(const QString& businessDate, const QString& storeId);
 // False after a database error (logged as "fmPromo_GetPromo"); lines then holds what was read.
 bool BuildPromoCheckLines(const QString& businessDate, const QString& storeId,
                           QList<QStringList>& lines);
-// The check log file: the program folder + "/PromoLog_" + POS ID + ".txt".
+// The check log file: the work folder (the program folder, unless the data home lies
+// elsewhere) + "/PromoLog_" + POS ID + ".txt".
 QString PromoCheckLogPath();

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/app_settings.h"
 #include "common/choosers.h"
 #include "common/flexgrid.h"
 #include "common/prompts.h"
@@ -239,7 +240,7 @@ QString frmVSPBlank::SuggestedPath() const {
     name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() +
            QStringLiteral("報表輸出");
   }
-  return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+  return WorkPath(name);
 }
 
 QString frmVSPBlank::AskSavePath(const QString& filter) const {
@@ -255,15 +256,15 @@ void frmVSPBlank::cmdSaveDoc_Click() {
   });
 }
 
-// With the template "Report.xlsx" in the program's folder the rows go into a copy of it,
-// otherwise into a new spreadsheet.
+// With the template "Report.xlsx" in the program's work folder (its folder, unless the data
+// home lies elsewhere) the rows go into a copy of it, otherwise into a new spreadsheet.
 void frmVSPBlank::cmdSaveXLS_Click() {
   RunLoggedVoid(QStringLiteral("frmVSPBlank_cmdSaveXLS_Click"), [&] {
     const QString path = AskSavePath(QStringLiteral("xlsx檔案(*.xlsx)|*.xlsx|所有檔案|*.*|"));
     if (path.isEmpty()) return;
     QCoreApplication::processEvents();  // let the screen settle once before the writing starts
     QString error;
-    if (!SaveFileGridSpreadsheet(*fileGrid_, QCoreApplication::applicationDirPath(), path, &error))
+    if (!SaveFileGridSpreadsheet(*fileGrid_, WorkFolder(), path, &error))
       CannotOpenOutput(path);
   });
 }

@@ -33,6 +33,6 @@ bool SaveFileGridToTemplate(const FlexGrid& grid, const QString& templatePath, c
                             QString* error);
 
 // The spreadsheet output: into a copy of the template "Report.xlsx" when templateFolder (the
-// program's folder) holds one (SaveFileGridToTemplate), otherwise a new file (SaveFileGridXlsx).
+// program's work folder) holds one (SaveFileGridToTemplate), otherwise a new file (SaveFileGridXlsx).
 bool SaveFileGridSpreadsheet(const FlexGrid& grid, const QString& templateFolder,
                              const QString& path, QString* error);

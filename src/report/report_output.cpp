@@ -1,6 +1,6 @@
 #include "report/report_output.h"
 
-#include <QCoreApplication>
+#include "common/app_settings.h"
 
 #include "report/report_file_grid.h"
 #include "report/report_painter.h"
@@ -10,7 +10,7 @@ bool WriteReportFile(const ReportDocument& doc, const FlexGrid& fileGrid, Report
   switch (kind) {
     case ReportFileKind::Pdf: return WriteReportPdf(doc, path, error);
     case ReportFileKind::Xlsx:
-      return SaveFileGridSpreadsheet(fileGrid, QCoreApplication::applicationDirPath(), path, error);
+      return SaveFileGridSpreadsheet(fileGrid, WorkFolder(), path, error);
     case ReportFileKind::Csv: return SaveFileGridCsv(fileGrid, path, error);
   }
   return false;

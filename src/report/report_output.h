@@ -8,7 +8,7 @@ class ReportDocument;
 
 enum class ReportFileKind { Pdf, Xlsx, Csv };
 
-// The spreadsheet goes into the template Report.xlsx of the program's folder when there is one,
-// as the preview saves it. A failure (reason in *error) leaves an existing file as it was.
+// The spreadsheet goes into the template Report.xlsx of the program's work folder (WorkFolder)
+// when there is one, as the preview saves it. A failure (reason in *error) leaves an existing file as it was.
 bool WriteReportFile(const ReportDocument& doc, const FlexGrid& fileGrid, ReportFileKind kind,
                      const QString& path, QString* error);

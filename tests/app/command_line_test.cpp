@@ -224,3 +224,44 @@ TEST(ConsolePromptsTest, RestoresThePreviousPrompts) {
   }
   EXPECT_EQ(&prompts(), &before);
 }
+
+TEST(StartCommandLineTest, HomeVersionCheckStartAndTableScripts) {
+  struct Case {
+    QStringList args;
+    QString home;
+    bool version, checkStart;
+    QString sqlScript;
+    QString error;  // a part of the message, "" when the line is understood
+  };
+  const QString start = QStringLiteral("/srv/start");
+  const Case cases[] = {
+      {{"--home", "data"}, "/srv/start/data", false, false, "", ""},
+      {{"--home", "/var/opt/zrx0103", "--export-pp"}, "/var/opt/zrx0103", false, false, "", ""},
+      {{"--home"}, "", false, false, "", "--home needs a folder"},
+      {{"--version"}, "", true, false, "", ""},
+      {{"--dev", "--check-start", "--home", "/h"}, "/h", false, true, "", ""},
+      {{"--check-start", "--export-pp"}, "", false, true, "", "--check-start belongs to the windowed start"},
+      {{"--check-start", "--make-demo", "/d"}, "", false, true, "", "--check-start belongs to the windowed start"},
+      {{"--sql-script", "sqlserver/head_office.sql"}, "", false, false, "sqlserver/head_office.sql", ""},
+      {{"--sql-script", "postgresql/store.sql", "--export-pp"}, "", false, false, "postgresql/store.sql",
+       "--sql-script cannot run together"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const CommandLine cl = ParseCommandLine(c.args, start);
+    if (!c.error.isEmpty()) {
+      EXPECT_TRUE(cl.error.contains(c.error)) << cl.error.toStdString();
+      continue;
+    }
+    ASSERT_TRUE(cl.error.isEmpty()) << cl.error.toStdString();
+    EXPECT_EQ(cl.home, c.home);
+    EXPECT_EQ(cl.version, c.version);
+    EXPECT_EQ(cl.checkStart, c.checkStart);
+    EXPECT_EQ(cl.sqlScript, c.sqlScript);
+  }
+  // The help (and the manual page made from it) tells where the data is kept.
+  const QString help = CommandLineHelp();
+  for (const char* part : {"--home DIR", "ZRX_HOME", "~/.local/share", "--version", "--check-start",
+                           "--sql-script NAME"})
+    EXPECT_TRUE(help.contains(QString::fromUtf8(part))) << part;
+}

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "app/startup.h"
@@ -10,6 +11,7 @@
 #include "common/dates.h"
 #include "common/settings_store.h"
 #include "common/status_line.h"
+#include "common/version.h"
 #include "db/adodb.h"
 #include "distribution/shared_export_page.h"
 #include "distribution/ss_export_page.h"
@@ -158,6 +160,22 @@ TEST_P(MainWindowTest, HeadingAndStatusBarAfterLoading) {
   EXPECT_EQ(w->lblStatus->toolTip(), HQConnection()->dataSource());
   EXPECT_EQ(w->elaMsg->text(), w->lblHead[0]->toolTip());
   EXPECT_EQ(w->lblMode->text(), "");
+}
+
+TEST_P(MainWindowTest, ClickOnTheTitleShowsTheAboutBoxWithTheVersion) {
+  auto w = OpenWindow();
+  prompts->asked.clear();
+  QMouseEvent click(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                    Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w->lblHead[1], &click);
+  ASSERT_EQ(prompts->asked.size(), 1);
+  const PromptRequest& box = prompts->asked[0];
+  EXPECT_EQ(box.kind, PromptKind::MessageBox);
+  EXPECT_EQ(box.icon, MsgIcon::Information);
+  EXPECT_EQ(box.title, "關於 餐飲MENU設定");
+  EXPECT_TRUE(box.text.contains("版本 " + VersionText())) << box.text.toStdString();
+  EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(App().DatDir))) << box.text.toStdString();
+  EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(App().LogDir))) << box.text.toStdString();
 }
 
 TEST_P(MainWindowTest, UpgradesTablesAndClearsNullControlCodes) {

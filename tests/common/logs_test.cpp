@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "common/logs.h"
+#include "common/version.h"
 #include "support/scripted_prompts.h"
 #include "support/test_env.h"
 
@@ -20,10 +21,13 @@ TEST(WriteLog, AppendsTimeStampedLinesWithCrLf) {
   WriteLog(QStringLiteral("轉出分店MENU檔 S001"));
   WriteLog(QStringLiteral("second"));
   const QString log = dir.readLog();
-  static const QRegularExpression line(QStringLiteral(
-      R"(^\d{4}-(0[1-9]|1[0-2])-(0[1-9]|[12]\d|3[01]) ([01]\d|2[0-3]):[0-5]\d:[0-5]\d => )"
-      R"(轉出分店MENU檔 S001\r\n)"
-      R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2} => second\r\n$)"));
+  // Each line carries the version of the build that wrote it between the time and "=>".
+  const QString tag = QRegularExpression::escape(VersionTag());
+  const QRegularExpression line(
+      QStringLiteral(R"(^\d{4}-(0[1-9]|1[0-2])-(0[1-9]|[12]\d|3[01]) ([01]\d|2[0-3]):[0-5]\d:[0-5]\d )") +
+      tag + QStringLiteral(R"( => 轉出分店MENU檔 S001\r\n)") +
+      QStringLiteral(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2} )") + tag +
+      QStringLiteral(R"( => second\r\n$)"));
   EXPECT_TRUE(line.match(log).hasMatch()) << log.toStdString();
 }
 

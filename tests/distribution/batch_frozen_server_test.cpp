@@ -78,7 +78,7 @@ class ThrowawayServer {
 
  private:
   bool Script(const QStringList& args) {
-    const QString script = SqlDialectDir(Backend::PG) + QStringLiteral("/../../scripts/pg-server.sh");
+    const QString script = SourceTreePath(QStringLiteral("scripts/pg-server.sh"));
     return QProcess::execute(QStringLiteral("bash"), QStringList{script} + args) == 0;
   }
 

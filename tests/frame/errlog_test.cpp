@@ -5,6 +5,7 @@
 
 #include "common/err.h"
 #include "common/errlog.h"
+#include "common/version.h"
 #include "support/scripted_prompts.h"
 #include "support/test_env.h"
 
@@ -23,7 +24,8 @@ TEST(ErrorRecord, HasTheSixLinesByteForByte) {
        "-2147217900"},
   };
   for (const auto& c : cases) {
-    const QString expected = "**記錄時間 - " + c.stamp + " \r\n" + "處理程序: (fmZRX0103_cmdX_Click)\r\n" +
+    const QString expected = "**記錄時間 - " + c.stamp + " " + VersionTag() + "\r\n" +
+                             "處理程序: (fmZRX0103_cmdX_Click)\r\n" +
                              "執行錯誤, 代碼: " + c.code + "\r\n" + "訊息: \r\n" +
                              "     Division by zero\r\n" + "\r\n";
     EXPECT_EQ(ErrorRecord("fmZRX0103_cmdX_Click", c.number, "Division by zero", c.when), expected);

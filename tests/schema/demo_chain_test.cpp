@@ -2,13 +2,17 @@
 // the program reads it.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QFileInfo>
 
+#include "common/built_in_files.h"
 #include "common/settings_store.h"
 #include "db/adodb.h"
 #include "db/demo_chain.h"
 #include "db/menu_schema.h"
 #include "db/menu_vocabulary.h"
+#include "store/store_check.h"
+#include "store/store_override_rows.h"
 #include "support/scripted_prompts.h"
 #include "support/test_env.h"
 
@@ -174,6 +178,56 @@ TEST_F(DemoChainTest, StoresInTwoZonesEachWithItsOwnDatabase) {
   EXPECT_TRUE(scalar("select adocntstr from id_apsys where apid = 'QJ' ").contains("[DBNAME]"));
 }
 
+// A fresh start shows what the program is for: the store check (and the store menus) differ
+// from store to store, the price-change tab has a dated batch, the promotion window current
+// promotions.
+TEST_F(DemoChainTest, StoresDifferAsTheStoreCheckShowsThem) {
+  const struct {
+    const char* store;
+    const char* item;
+    const char* cell;  // "" not sold, "Y" head-office price, else the store's price
+  } cases[] = {
+      {"A02", "松露野菇燉飯", "Y"},   // the category only this store sells
+      {"A01", "松露野菇燉飯", ""},
+      {"B03", "松露野菇燉飯", ""},
+      {"B02", "芒果冰", ""},          // an item the store does not sell
+      {"A01", "芒果冰", "Y"},
+      {"A02", "紅燒牛肉麵", "200"},   // a store price
+      {"A01", "紅燒牛肉麵", "Y"},
+      {"B01", "台灣啤酒", ""},        // a category the store does not sell
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.store) + " " + c.item);
+    std::vector<MenuSSRow> rows;
+    ASSERT_TRUE(ReadStoreMenuSS(c.store, rows));
+    RecordSet item = HQConnection()->query(
+        "Select TypeNo, ItemName, Remark, Price1 from MenuItem Where TypeNo < 9999 and ItemName = '" +
+        QString::fromUtf8(c.item) + "'");
+    ASSERT_TRUE(item.isOpen());
+    ASSERT_FALSE(item.eof());
+    const StoreCheckItem checked{item.text(0), item.text(1), item.text(2), item.text(3)};
+    EXPECT_EQ(StoreCheckCell(checked, StoreMenuOverrides(rows)), QString::fromUtf8(c.cell));
+  }
+  // Only one store of the store list sells the store's own category.
+  EXPECT_EQ(count("Select count(*) from Store s Where s.ZoneNo <> 'XXX' and not exists (Select 1 "
+                  "from MenuSS o Where o.StoreID = s.StoreID and o.TypeNo = 32 and o.ItemName = '' "
+                  "and o.NoSale <> '')"),
+            1);
+}
+
+TEST_F(DemoChainTest, DatedPriceChangeAndCurrentPromotions) {
+  const QString today = QDate::currentDate().toString("yyyy/MM/dd");
+  EXPECT_GE(count("Select count(*) from PriceChange Where DateB > '" + today +
+                  "' and DateE < '9999/99/99'"),
+            3);
+  EXPECT_EQ(count("Select count(distinct DateB || DateE) from PriceChange"), 1);
+  EXPECT_GE(count("Select count(*) from PROMOL2 Where PDateB <= '" + today + "' and PDateE >= '" +
+                  today + "'"),
+            2);
+  // The promotion window's button shows.
+  EXPECT_EQ(scalar("Select ParamValue from xxPARAM Where ParamID = 'ItemPromo'"), "Y");
+}
+
 TEST_F(DemoChainTest, ProgramUpgradeFindsNothingToDo) {
   ScriptedPrompts prompts;
   RunMenuSchemaUpgrade(true);
@@ -211,3 +265,16 @@ TEST(DemoChain, UnwritableFolderIsReported) {
 }
 
 }  // namespace
+
+// The table scripts of every database kind are built into the program: the demo chain and a
+// new head-office database need no sql folder beside the program or a source tree.
+TEST(BuiltInTableScripts, EveryDatabaseKindIsInTheProgram) {
+  EXPECT_EQ(BuiltInSqlScripts(), QStringList({"postgresql/head_office.sql", "postgresql/store.sql",
+                                              "sqlserver/head_office.sql"}));
+  EXPECT_EQ(SqlScriptDir("postgresql"), ":/sql/postgresql");
+  EXPECT_EQ(SqlScriptDir("sqlserver"), ":/sql/sqlserver");
+  EXPECT_EQ(SqlScriptDir("oracle"), "");
+  QFile script(":/sql/sqlserver/head_office.sql");
+  ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(script.readAll().contains("CREATE TABLE MenuType"));
+}

@@ -10,6 +10,7 @@
 #include "common/err.h"
 #include "common/settings_store.h"
 #include "db/adodb.h"
+#include "db/demo_chain.h"
 #include "db/sql_script.h"
 
 QString PgServerConnStr() { return qEnvironmentVariable("ZRX_TEST_PG"); }
@@ -74,9 +75,14 @@ QString FixturePath(const QString& name) {
   return QStringLiteral(ZRX_FIXTURES_DIR) + QLatin1Char('/') + name;
 }
 
+QString SourceTreePath(const QString& name) {
+  return QDir::cleanPath(QStringLiteral(ZRX_FIXTURES_DIR) + QStringLiteral("/../../") + name);
+}
+
 QString SqlDialectDir(Backend) {
-  // The embedded database takes the PostgreSQL statement text, scripts included.
-  return QStringLiteral(ZRX_SQL_DIR) + QStringLiteral("/postgresql");
+  // The embedded database takes the PostgreSQL statement text, scripts included; the scripts
+  // are the ones built into the program.
+  return SqlScriptDir(QStringLiteral("postgresql"));
 }
 
 // The tables of the wider system are created once per server (PostgreSQL) or per temporary

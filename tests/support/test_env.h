@@ -82,7 +82,9 @@ class TestDb {
 };
 
 QString FixturePath(const QString& name);
-QString SqlDialectDir(Backend b);  // sql/postgresql for both back ends
+// A file of the source tree the tests were built from, e.g. "scripts/pg-server.sh".
+QString SourceTreePath(const QString& name);
+QString SqlDialectDir(Backend b);  // the built-in sql/postgresql for both back ends
 
 // Parameterised tests over both back ends: INSTANTIATE_TEST_SUITE_P(Db, Suite, BothBackends, BackendParamName)
 inline const auto BothBackends = ::testing::Values(Backend::PG, Backend::SQLite);

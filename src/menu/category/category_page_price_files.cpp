@@ -15,7 +15,7 @@
 void CategoryPage::LoadPriceFile(const QString& filter, PriceFileLoad (*load)(const QString&),
                                  QString (*failureText)(const QString&)) {
   const QString path = ShowOpenFile(this, filter, QString(),
-                                    QDir::cleanPath(App().ProgDir + QStringLiteral("/../DAT")));
+                                    App().DatDir);
   if (path.isEmpty()) return;
   if (!FileExists(path)) {
     SureMsg(path + QStringLiteral("檔案找不到"), QStringLiteral("N"));

@@ -6,7 +6,7 @@
 
 namespace SideItemCopy {
 
-QString Path() { return ProgPath(QStringLiteral("CopyS2Temp.txt")); }
+QString Path() { return WorkPath(QStringLiteral("CopyS2Temp.txt")); }
 
 QString ItemRowLine(const FlexGrid* fg1, int row) {
   QStringList fields;

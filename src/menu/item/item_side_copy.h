@@ -1,8 +1,9 @@
 #pragma once
-// The side-item copy file "CopyS2Temp.txt" in the program folder: one line per copied item,
-// ten fields joined by "," without quoting: ItemNo, ItemName, Price1, Price2, Price3, KPtype,
-// ItemType, ItemCode, CtrlFlag, ImgFile (a field holding "," cannot be read back). Written
-// and read as every copy file (copy_file.h).
+// The side-item copy file "CopyS2Temp.txt" in the work folder (the program folder, unless the
+// data home lies elsewhere): one line per copied item, ten fields joined by "," without
+// quoting: ItemNo, ItemName, Price1, Price2, Price3, KPtype, ItemType, ItemCode, CtrlFlag,
+// ImgFile (a field holding "," cannot be read back). Written and read as every copy file
+// (copy_file.h).
 #include <QString>
 #include <QStringList>
 

@@ -4,6 +4,6 @@
 
 namespace AutoNoteCopy {
 
-QString Path() { return ProgPath(QStringLiteral("CopyNoteTemp.txt")); }
+QString Path() { return WorkPath(QStringLiteral("CopyNoteTemp.txt")); }
 
 }  // namespace AutoNoteCopy
