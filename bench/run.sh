@@ -6,44 +6,14 @@
 # ratios, and the export's peak memory at 50 stores and at all stores.
 # Then the store check on the same chain (zrxbench check): the program's check of every store,
 # the per-cell-query way and the floor (one MenuSS query per store).
+# The windows and the preview at 2,000 stores: bench/scale.sh.
 #   bash bench/run.sh            (BUILD_DIR=... to build elsewhere than build-bench/;
 #                                 SKIP_PER_ROW=1 leaves the slow per-row way out;
 #                                 CHECK_ONLY=1 runs only the store check)
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
 stores=${STORES:-200}
-build=${BUILD_DIR:-$root/build-bench}
-jobs=${JOBS:-2}
-
-cmake -S "$root" -B "$build" -G Ninja -DZRX_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" --target zrx0103 zrxbench -j "$jobs" >/dev/null
-
-work=$(mktemp -d /tmp/zrxbench.XXXXXX)
-chmod 755 "$work"
-port=${BENCH_PG_PORT:-$(( 40000 + RANDOM % 20000 ))}
-"$root/scripts/pg-server.sh" start "$work/pg" "$port"
-trap '"$root/scripts/pg-server.sh" stop "$work/pg"; rm -rf "$work"' EXIT
-
-psql_() { psql -h 127.0.0.1 -p "$port" -U postgres -X -q -v ON_ERROR_STOP=1 "$@"; }
-now() { date +%s.%N; }
-secs() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-max_rss() { awk -F': ' '/Maximum resident set size/ { printf "%.1f MB", $2 / 1024 }' "$1"; }
-cpu() { awk -F': ' '/User time|System time/ { s += $2 } END { printf "%.2f", s }' "$1"; }
-
-psql_ -d postgres -c "CREATE DATABASE zrxbench"
-conn="Provider=PostgreSQL;Data Source=127.0.0.1;Port=$port;User ID=postgres;Password=;Initial Catalog=zrxbench"
-psql_ -d zrxbench -f "$root/sql/postgresql/head_office.sql" >/dev/null
-
-# The program folder: the program, DAT/ (settings file, message database) and LOG/.
-mkdir -p "$work/bin" "$work/ftp" "$work/perrow" "$work/floor"
-cp "$build/bin/zrx0103" "$work/bin/"
-export ZRX_SETTINGS_FILE="$work/settings.ini"
-export XDG_RUNTIME_DIR="$work/xdg" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-"$build/bin/zrxbench" prepare "$work/bin" "$conn"
-psql_ -d zrxbench -v stores="$stores" -f "$root/bench/chain.sql" >/dev/null
-date=$(date -d tomorrow +%F)
-ymd=$(date -d tomorrow +%Y%m%d)
+source "$(dirname "$0")/lib.sh"
+mkdir -p "$work/perrow" "$work/floor"
 
 check_args=()
 [ "${SKIP_PER_ROW:-0}" = 1 ] && check_args=(--no-per-cell)
@@ -77,7 +47,6 @@ echo "per-row files equal the export's: $(ls "$work/perrow" | wc -l) files, $(du
 fi
 
 # (c) The floor: psql copies the rows the export reads, per store, into one file per store.
-store_ids=$(psql_ -d zrxbench -At -c "select storeid from store where zoneno <> 'XXX' order by zoneno, listno, storeid")
 {
   for s in $store_ids; do
     echo "\\o $work/floor/SS${ymd}_$s.txt"

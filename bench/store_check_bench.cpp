@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <sys/resource.h>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "db/recordset.h"
 #include "distribution/store_list_query.h"
 #include "store/override_rules.h"
+#include "store/store_check.h"
 #include "store/store_check_page.h"
 #include "store/store_override_rows.h"
 
@@ -75,6 +77,9 @@ int RunStoreCheckBench(bool withPerCell) {
   QStringList stores;
   for (RecordSet rs = HQConnection()->query(StoreListQuery()); !rs.eof(); rs.moveNext())
     stores << rs.text(0).trimmed();
+  // ZRXBENCH_STORES=N: the first N stores only (for profiling).
+  const int limit = qEnvironmentVariableIntValue("ZRXBENCH_STORES");
+  if (limit > 0) stores = stores.mid(0, limit);
 
   StatusLine line;
   StoreCheckPage page(&line);
@@ -98,7 +103,7 @@ int RunStoreCheckBench(bool withPerCell) {
   // Three rounds of the floor, the program's check and its reading alone, in turn; the best
   // time of each counts (the machine is shared), the first check is shown as well.
   constexpr int kRounds = 3;
-  qint64 check = 0, firstCheck = 0, read = 0, floor = 0;
+  qint64 check = 0, firstCheck = 0, read = 0, floor = 0, cells = 0, cellCount = 0;
   long long floorRows = 0;
   const auto best = [](qint64& best, qint64 ns) { best = best == 0 ? ns : std::min(best, ns); };
   for (int round = 0; round < kRounds; ++round) {
@@ -120,13 +125,21 @@ int RunStoreCheckBench(bool withPerCell) {
     if (round == 0) firstCheck = ns;
     best(check, ns);
 
-    // Of the check: the override rows read (the same reading alone).
+    // Of the check: the override rows read (the same reading alone), and read with the cells
+    // worked out (without the grid).
     t.restart();
     for (const QString& s : stores) {
       std::vector<MenuSSRow> rows;
       if (!ReadStoreMenuSS(s, rows)) return 1;
     }
     best(read, t.nsecsElapsed());
+    t.restart();
+    for (const QString& s : stores) {
+      std::vector<MenuSSRow> rows;
+      if (!ReadStoreMenuSS(s, rows)) return 1;
+      cellCount += qint64(StoreCheckCells(page.menu(), rows).size());
+    }
+    best(cells, t.nsecsElapsed());
   }
 
   // The filled grid shown (offscreen): scrolled a page at a time from top to bottom, each step
@@ -184,6 +197,7 @@ int RunStoreCheckBench(bool withPerCell) {
   Say(QStringLiteral("  %1 %2 ms").arg(QStringLiteral("entering the tab (head-office menu listed)"), -52).arg(Ms(fill), 9, 'f', 1));
   Say(QStringLiteral("  %1 %2 ms").arg(QStringLiteral("check (CheckStores, grid filled, no window)"), -52).arg(Ms(check), 9, 'f', 1));
   Say(QStringLiteral("  %1 %2 ms").arg(QStringLiteral("  of it: the stores' MenuSS rows read"), -52).arg(Ms(read), 9, 'f', 1));
+  Say(QStringLiteral("  %1 %2 ms").arg(QStringLiteral("  of it: the rows read and the cells worked out"), -52).arg(Ms(cells), 9, 'f', 1));
   Say(QStringLiteral("  %1 %2 ms").arg(QStringLiteral("  first check of the run"), -52).arg(Ms(firstCheck), 9, 'f', 1));
   if (withPerCell)
     Say(QStringLiteral("  %1 %2 ms").arg(QStringLiteral("per-cell queries (%1 queries)").arg(queries), -52).arg(Ms(perCell), 9, 'f', 1));
@@ -195,6 +209,10 @@ int RunStoreCheckBench(bool withPerCell) {
   Say(QStringLiteral("  editing a store cell (written, logged, painted): %1 ms%2")
           .arg(Ms(edit), 0, 'f', 1)
           .arg(edited ? QString() : QStringLiteral(" (REFUSED)")));
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  Say(QStringLiteral("  peak memory of the process (maximum resident set): %1 MB  (goal: under 300 MB)")
+          .arg(usage.ru_maxrss / 1024.0, 0, 'f', 1));
   Say(QStringLiteral("  check / floor:     %1  (goal: at most 2)").arg(double(check) / double(floor), 0, 'f', 2));
   if (withPerCell) {
     Say(QStringLiteral("  per-cell / check:  %1  (goal: at least 20)").arg(double(perCell) / double(check), 0, 'f', 2));

@@ -8,7 +8,13 @@
 //       the export's steps for every store (with materials), each step timed over all stores
 //   zrxbench check CONNSTR [--no-per-cell]
 //       the store check of every store: the program's (grid filled, no window), the per-cell
-//       queries and the floor (one MenuSS query per store)
+//       queries and the floor (one MenuSS query per store), and the peak memory
+// Like the program, the tools fix the local time zone at start (common/time_zone.h); with
+// ZRXBENCH_TZ_UNSET=1 in the environment they leave TZ unset, for comparison.
+//   zrxbench item-page CONNSTR [ITEMS]
+//       the item page loading a category of ITEMS items (default 10,000) beside its query
+//   zrxbench store-menu CONNSTR STORE
+//       opening the effective-menu window of the store beside reading what it shows
 //   zrxbench big5 [MB ...]
 //       the Big5 decoder's time on MB megabytes (default 1 and 4) of invalid bytes, all invalid
 //       and every fourth byte invalid
@@ -23,6 +29,7 @@
 #include "common/app_settings.h"
 #include "common/big5.h"
 #include "common/err.h"
+#include "common/time_zone.h"
 #include "db/adodb.h"
 #include "db/menu_schema.h"
 #include "db/messages.h"
@@ -30,6 +37,7 @@
 #include "distribution/ss_menu_source.h"
 #include "distribution/store_list_query.h"
 #include "per_row_export.h"
+#include "scale_bench.h"
 #include "store_check_bench.h"
 
 namespace {
@@ -179,6 +187,7 @@ int Big5Decode(const QStringList& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (qEnvironmentVariable("ZRXBENCH_TZ_UNSET") != QLatin1String("1")) FixLocalTimeZone();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ConsolePrompts console;
@@ -189,9 +198,13 @@ int main(int argc, char** argv) {
   if (cmd == QLatin1String("per-row")) rc = PerRow(args);
   if (cmd == QLatin1String("phases")) rc = Phases(args);
   if (cmd == QLatin1String("big5")) rc = Big5Decode(args);
+  if (cmd == QLatin1String("item-page") && !args.isEmpty())
+    rc = Connect(args[0]) ? RunItemPageBench(args.size() > 1 ? args[1].toInt() : 10000) : 1;
+  if (cmd == QLatin1String("store-menu") && args.size() == 2)
+    rc = Connect(args[0]) ? RunStoreMenuBench(args[1]) : 1;
   if (cmd == QLatin1String("check") && !args.isEmpty())
     rc = Connect(args[0]) ? RunStoreCheckBench(!args.contains(QStringLiteral("--no-per-cell"))) : 1;
-  if (rc == 2) Say(stderr, QStringLiteral("usage: zrxbench prepare PROGDIR CONNSTR | per-row CONNSTR OUTDIR DATE STORES|--all-stores [--mat] | phases CONNSTR OUTDIR DATE | check CONNSTR [--no-per-cell] | big5 [MB ...]"));
+  if (rc == 2) Say(stderr, QStringLiteral("usage: zrxbench prepare PROGDIR CONNSTR | per-row CONNSTR OUTDIR DATE STORES|--all-stores [--mat] | phases CONNSTR OUTDIR DATE | check CONNSTR [--no-per-cell] | item-page CONNSTR [ITEMS] | store-menu CONNSTR STORE | big5 [MB ...]"));
   SetHQConnection(nullptr);
   return rc;
 }

@@ -3,6 +3,7 @@
 #include "app/batch_menu_merge.h"
 #include "app/batch_report.h"
 #include "app/batch_price_change.h"
+#include "app/batch_window_jobs.h"
 
 #include <QDate>
 #include <QDir>
@@ -218,7 +219,7 @@ QStringList ResolveBatchStores(const CommandLine& cl, const QStringList& storeLi
 
 int RunBatchExport(const CommandLine& cl, const BatchConsole& io) {
   switch (cl.exportKind) {
-    case BatchExport::SS: return RunSS(cl, io);
+    case BatchExport::SS: return cl.preview ? RunSSPreviewBatch(cl, io) : RunSS(cl, io);
     case BatchExport::Shared: return RunShared(cl, io);
     case BatchExport::XX: return RunXX(cl, io);
     case BatchExport::GenPC: return RunGenPCBatch(cl, io);
@@ -227,8 +228,20 @@ int RunBatchExport(const CommandLine& cl, const BatchConsole& io) {
     case BatchExport::PP: return RunBatchPP(cl, io);
     case BatchExport::MergeMenu: return RunMergeMenuBatch(cl, io);
     case BatchExport::Report: return RunReportBatch(cl, io);
+    case BatchExport::GenTC: return RunGenTCBatch(cl, io);
+    case BatchExport::StoreCheck: return RunStoreCheckBatch(cl, io);
+    case BatchExport::StoreMenu: return RunStoreMenuBatch(cl, io);
+    case BatchExport::CheckMenu: return RunCheckMenuBatch(cl, io);
     case BatchExport::None: break;
   }
   io.err(QStringLiteral("no export chosen"));
   return kBatchBadCommand;
+}
+
+bool CheckBatchStoreRun(const CommandLine& cl, const BatchConsole& io, QStringList& stores,
+                        QDate& useDate, QString& ftpRoot) {
+  if (!CheckStoreRun(cl, io, stores)) return false;
+  useDate = UseDate(cl);
+  ftpRoot = FtpRoot(cl);
+  return true;
 }

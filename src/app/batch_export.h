@@ -2,6 +2,7 @@
 // The exports of a run without a window (zrx0103 --export-ss / --export-shared / --export-xx):
 // the command line's choices become the tab's inputs, the tab's checks run in the tab's order,
 // and the export itself is the run function the tab's button calls.
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -35,3 +36,8 @@ QStringList ResolveBatchStores(const CommandLine& cl, const QStringList& storeLi
                                QStringList& unknown);
 // The store IDs of the export tabs' store list; false when the query fails.
 bool ReadStoreList(QStringList& stores);
+// The checks of the store file tabs (store list, stores, effective date, FTP root) as an SS or
+// XX run makes them, with the stores, the effective date and the FTP root of the run. False
+// after writing the message of the first failure to io.err.
+bool CheckBatchStoreRun(const CommandLine& cl, const BatchConsole& io, QStringList& stores,
+                        QDate& useDate, QString& ftpRoot);

@@ -6,12 +6,14 @@
 #include "common/dates.h"
 #include "common/err.h"
 #include "common/files.h"
+#include "common/quote.h"
 #include "common/settings_store.h"
 #include "db/adodb.h"
 #include "pricechange/pc_file_loader.h"
 #include "pricechange/pc_file_writer.h"
 #include "pricechange/price_change_checks.h"
 #include "pricechange/tc_file_loader.h"
+#include "pricechange/tc_file_writer.h"
 
 namespace {
 
@@ -94,6 +96,43 @@ int RunGenPCBatch(const CommandLine& cl, const BatchConsole& io) {
              .arg(period)
              .arg(batch.size())
              .arg(names.join(QLatin1Char(',')), NativePath(folder)));
+  return kBatchOk;
+}
+
+int RunGenTCBatch(const CommandLine& cl, const BatchConsole& io) {
+  const QString folder = (cl.folder.isEmpty() ? DefaultPriceChangeDir() : cl.folder).trimmed();
+  const QString msg = CheckPriceChangeFolder(folder);
+  if (!msg.isEmpty()) {
+    io.err(msg + QStringLiteral(": ") + NativePath(folder));
+    return kBatchFailed;
+  }
+  QList<TCCategory> chosen;
+  QStringList unknown;
+  if (!ReadTCCategories(cl.categories, chosen, unknown)) {
+    io.err(QStringLiteral("the categories cannot be read: ") + Err().Description);
+    return kBatchFailed;
+  }
+  if (!unknown.isEmpty()) {
+    io.err(QStringLiteral("沒有這些類別: ") + unknown.join(QLatin1Char(',')) +
+           QStringLiteral("; no TC file written"));
+    return kBatchFailed;
+  }
+  const QString path = QDir(folder).filePath(TCFileName(cl.tcDate));
+  if (FileExists(path) && !cl.replace) {
+    io.err(QStringLiteral("已有類別更新檔: ") + NativePath(path) +
+           QStringLiteral("; it is kept (--replace replaces it)"));
+    return kBatchFailed;
+  }
+  QString error;
+  if (!WriteTCFile(path, chosen, &error)) {
+    io.err(QStringLiteral("TC file not written: ") + NativePath(path) + QStringLiteral(": ") + error);
+    return kBatchFailed;
+  }
+  QStringList numbers;
+  for (const TCCategory& c : chosen) numbers << NumText(Val(c.TypeNo));
+  io.out(QStringLiteral("產生類別更新檔:") + NativePath(path));
+  io.out(QStringLiteral("TC file: categories %1 written in %2")
+             .arg(numbers.join(QLatin1Char(',')), NativePath(folder)));
   return kBatchOk;
 }
 

@@ -19,6 +19,10 @@ enum Use : unsigned {
   kPP = 1u << 7,
   kMergeMenu = 1u << 8,
   kReport = 1u << 9,
+  kGenTC = 1u << 10,
+  kStoreCheck = 1u << 11,
+  kStoreMenu = 1u << 12,
+  kCheckMenu = 1u << 13,
 };
 
 unsigned UseOf(BatchExport kind) {
@@ -32,6 +36,10 @@ unsigned UseOf(BatchExport kind) {
     case BatchExport::PP: return kPP;
     case BatchExport::MergeMenu: return kMergeMenu;
     case BatchExport::Report: return kReport;
+    case BatchExport::GenTC: return kGenTC;
+    case BatchExport::StoreCheck: return kStoreCheck;
+    case BatchExport::StoreMenu: return kStoreMenu;
+    case BatchExport::CheckMenu: return kCheckMenu;
     case BatchExport::None: break;
   }
   return kWindow;
@@ -99,9 +107,26 @@ QString SetReport(CommandLine& cl, const QString& value) {
 
 QString SetReportFile(CommandLine& cl, ReportFileKind kind, const QString& value) {
   if (cl.reportFileKind)
-    return QStringLiteral("--report writes one file: choose one of --pdf, --xlsx and --csv");
+    return ExportOptionName(cl.exportKind) +
+           QStringLiteral(" writes one file: choose one of --pdf, --xlsx and --csv");
   cl.reportFileKind = kind;
   cl.reportFile = value;
+  return {};
+}
+
+// The category numbers of --categories, each once, in the order given.
+QString SetCategories(CommandLine& cl, const QString& value) {
+  for (const QString& part : value.split(QLatin1Char(','))) {
+    const QString number = part.trimmed();
+    if (number.isEmpty()) continue;
+    bool ok = false;
+    const int n = number.toInt(&ok);
+    if (!ok || n < 0)
+      return QStringLiteral("--categories needs category numbers, not \"") + number + QLatin1Char('"');
+    const QString text = QString::number(n);
+    if (!cl.categories.contains(text)) cl.categories << text;
+  }
+  if (cl.categories.isEmpty()) return QStringLiteral("--categories needs at least one category number");
   return {};
 }
 
@@ -126,10 +151,13 @@ const std::vector<Option>& Options() {
        [](CommandLine& c, const QString&) { return SetExport(c, BatchExport::XX); }},
       {"--export-pp", false, kWindow,
        [](CommandLine& c, const QString&) { return SetExport(c, BatchExport::PP); }},
-      {"--stores", true, kSS | kXX, SetStores},
-      {"--all-stores", false, kSS | kXX,
+      {"--stores", true, kSS | kXX | kStoreCheck, SetStores},
+      {"--all-stores", false, kSS | kXX | kStoreCheck,
        [](CommandLine& c, const QString&) { return SetFlag(c.allStores); }},
-      {"--date", true, kSS | kXX, SetDate},
+      {"--date", true, kSS | kXX | kStoreMenu, SetDate},
+      {"--preview", false, kSS, [](CommandLine& c, const QString&) { return SetFlag(c.preview); }},
+      {"--preview-detail", true, kSS,
+       [](CommandLine& c, const QString& v) { return SetText(c.previewDetail, v); }},
       {"--ftp-root", true, kSS | kXX,
        [](CommandLine& c, const QString& v) { return SetText(c.ftpRoot, v); }},
       {"--code", false, kSS | kShared, [](CommandLine& c, const QString&) { return SetFlag(c.code); }},
@@ -141,7 +169,7 @@ const std::vector<Option>& Options() {
       {"--no-menu-note", false, kSS,
        [](CommandLine& c, const QString&) { return SetFlag(c.noMenuNote); }},
       {"--avail-qty", false, kSS, [](CommandLine& c, const QString&) { return SetFlag(c.availQty); }},
-      {"--folder", true, kShared | kGenPC | kPP,
+      {"--folder", true, kShared | kGenPC | kPP | kGenTC,
        [](CommandLine& c, const QString& v) { return SetText(c.folder, v); }},
       {"--gen-pc", true, kWindow,
        [](CommandLine& c, const QString& v) {
@@ -150,6 +178,25 @@ const std::vector<Option>& Options() {
        }},
       {"--end", true, kGenPC,
        [](CommandLine& c, const QString& v) { return SetBatchDate(QStringLiteral("--end"), c.pcEnd, v); }},
+      {"--gen-tc", true, kWindow,
+       [](CommandLine& c, const QString& v) {
+         const QString e = SetExport(c, BatchExport::GenTC);
+         return e.isEmpty() ? SetBatchDate(QStringLiteral("--gen-tc"), c.tcDate, v) : e;
+       }},
+      {"--categories", true, kGenTC, SetCategories},
+      {"--replace", false, kGenTC, [](CommandLine& c, const QString&) { return SetFlag(c.replace); }},
+      {"--store-check", false, kWindow,
+       [](CommandLine& c, const QString&) { return SetExport(c, BatchExport::StoreCheck); }},
+      {"--store-menu", true, kWindow,
+       [](CommandLine& c, const QString& v) {
+         const QString e = SetExport(c, BatchExport::StoreMenu);
+         return e.isEmpty() ? SetText(c.storeMenuID, v.trimmed()) : e;
+       }},
+      {"--check-menu", true, kWindow,
+       [](CommandLine& c, const QString& v) {
+         const QString e = SetExport(c, BatchExport::CheckMenu);
+         return e.isEmpty() ? SetText(c.checkMenuFolder, v) : e;
+       }},
       {"--load-pc", true, kWindow,
        [](CommandLine& c, const QString& v) {
          const QString e = SetExport(c, BatchExport::LoadPC);
@@ -177,9 +224,9 @@ const std::vector<Option>& Options() {
        [](CommandLine& c, const QString& v) { return SetText(c.reportCategory, v.trimmed()); }},
       {"--pdf", true, kReport,
        [](CommandLine& c, const QString& v) { return SetReportFile(c, ReportFileKind::Pdf, v); }},
-      {"--xlsx", true, kReport,
+      {"--xlsx", true, kReport | kStoreCheck,
        [](CommandLine& c, const QString& v) { return SetReportFile(c, ReportFileKind::Xlsx, v); }},
-      {"--csv", true, kReport,
+      {"--csv", true, kReport | kStoreCheck | kStoreMenu,
        [](CommandLine& c, const QString& v) { return SetReportFile(c, ReportFileKind::Csv, v); }},
   };
   return options;
@@ -196,7 +243,8 @@ QString ExportsOf(unsigned use) {
   QStringList names;
   for (BatchExport k : {BatchExport::SS, BatchExport::Shared, BatchExport::XX, BatchExport::GenPC,
                         BatchExport::LoadPC, BatchExport::LoadTC, BatchExport::PP,
-                        BatchExport::MergeMenu, BatchExport::Report})
+                        BatchExport::MergeMenu, BatchExport::Report, BatchExport::GenTC,
+                        BatchExport::StoreCheck, BatchExport::StoreMenu, BatchExport::CheckMenu})
     if (use & UseOf(k)) names << ExportOptionName(k);
   return names.join(QStringLiteral(" or "));
 }
@@ -223,13 +271,22 @@ QString CheckWhole(const CommandLine& cl, const QStringList& given) {
       return name + QStringLiteral(" belongs to ") + ExportsOf(o->use);
     return name + QStringLiteral(" is not an option of ") + ExportOptionName(cl.exportKind);
   }
-  const bool perStore = cl.exportKind == BatchExport::SS || cl.exportKind == BatchExport::XX;
+  const bool perStore = cl.exportKind == BatchExport::SS || cl.exportKind == BatchExport::XX ||
+                        cl.exportKind == BatchExport::StoreCheck;
   if (perStore && cl.allStores && !cl.stores.isEmpty())
     return QStringLiteral("choose --stores or --all-stores, not both");
   if (perStore && !cl.allStores && cl.stores.isEmpty())
     return ExportOptionName(cl.exportKind) + QStringLiteral(" needs --stores or --all-stores");
   if (cl.exportKind == BatchExport::GenPC && cl.pcEnd.isValid() && cl.pcEnd < cl.pcBegin)
     return QStringLiteral("--end cannot be before the begin date of --gen-pc");
+  if (!cl.previewDetail.isEmpty() && !cl.preview)
+    return QStringLiteral("--preview-detail belongs to --export-ss --preview");
+  if (cl.exportKind == BatchExport::GenTC && cl.categories.isEmpty())
+    return QStringLiteral("--gen-tc needs --categories N,N,...");
+  if (cl.exportKind == BatchExport::StoreCheck && !cl.reportFileKind)
+    return QStringLiteral("--store-check needs the file to write: --csv or --xlsx FILE");
+  if (cl.exportKind == BatchExport::StoreMenu && cl.reportFileKind != ReportFileKind::Csv)
+    return QStringLiteral("--store-menu needs the file to write: --csv FILE");
   if (cl.exportKind == BatchExport::Report) {
     if (cl.report == BatchReport::KPType && cl.reportKPType.isEmpty())
       return QStringLiteral("--report kptype needs --kptype CODE");
@@ -258,6 +315,10 @@ QString ExportOptionName(BatchExport kind) {
     case BatchExport::PP: return QStringLiteral("--export-pp");
     case BatchExport::MergeMenu: return QStringLiteral("--merge-menu");
     case BatchExport::Report: return QStringLiteral("--report");
+    case BatchExport::GenTC: return QStringLiteral("--gen-tc");
+    case BatchExport::StoreCheck: return QStringLiteral("--store-check");
+    case BatchExport::StoreMenu: return QStringLiteral("--store-menu");
+    case BatchExport::CheckMenu: return QStringLiteral("--check-menu");
     case BatchExport::None: break;
   }
   return {};
@@ -279,15 +340,20 @@ CommandLine ParseCommandLine(const QStringList& args, const QString& startDir) {
           args[i + 1].startsWith(QLatin1String("--"))) {
         if (a == QLatin1String("--gen-pc"))
           cl.error = QStringLiteral("請先指定變價日期: --gen-pc needs the begin date of the batch");
+        else if (a == QLatin1String("--gen-tc"))
+          cl.error = QStringLiteral("請先指定變價日期: --gen-tc needs the begin date of the batch");
+        else if (a == QLatin1String("--store-menu"))
+          cl.error = QStringLiteral("--store-menu needs a store ID");
         else if (a == QLatin1String("--load-pc") || a == QLatin1String("--load-tc") ||
                  a == QLatin1String("--pdf") || a == QLatin1String("--xlsx") ||
-                 a == QLatin1String("--csv"))
+                 a == QLatin1String("--csv") || a == QLatin1String("--preview-detail"))
           cl.error = a + QStringLiteral(" needs a file");
         else
           cl.error = a + (a == QLatin1String("--make-demo") || a == QLatin1String("--folder") ||
                                   a == QLatin1String("--home") ||
                                   a == QLatin1String("--ftp-root") ||
-                                  a == QLatin1String("--merge-menu")
+                                  a == QLatin1String("--merge-menu") ||
+                                  a == QLatin1String("--check-menu")
                               ? QStringLiteral(" needs a folder")
                               : QStringLiteral(" needs a value"));
         return cl;
@@ -303,8 +369,8 @@ CommandLine ParseCommandLine(const QStringList& args, const QString& startDir) {
   }
   cl.error = CheckWhole(cl, given);
   for (QString* path :
-       {&cl.makeDemoDir, &cl.home, &cl.ftpRoot, &cl.folder, &cl.xxFile, &cl.loadFile, &cl.mergeFolder,
-        &cl.reportFile})
+       {&cl.makeDemoDir, &cl.home, &cl.ftpRoot, &cl.folder, &cl.xxFile, &cl.loadFile,
+        &cl.mergeFolder, &cl.reportFile, &cl.previewDetail, &cl.checkMenuFolder})
     ResolvePath(*path, startDir);
   return cl;
 }
@@ -319,18 +385,22 @@ QString CommandLineHelp() {
       "       zrx0103 --sql-script NAME\n"
       "       zrx0103 --export-ss (--stores ID,ID,...|--all-stores) [--date YYYY-MM-DD]\n"
       "               [--ftp-root DIR] [--code] [--shift] [--report-time] [--table] [--mat]\n"
-      "               [--no-menu-note] [--avail-qty] [--dev]\n"
+      "               [--no-menu-note] [--avail-qty] [--preview [--preview-detail FILE]] [--dev]\n"
       "       zrx0103 --export-shared [--folder DIR] [--menu] [--code] [--shift]\n"
       "               [--report-time] [--mat-list] [--mat-usage] [--dev]\n"
       "       zrx0103 --export-xx (--stores ID,ID,...|--all-stores) [--date YYYY-MM-DD]\n"
       "               [--ftp-root DIR] [--xx-file FILE] [--dev]\n"
       "       zrx0103 --gen-pc YYYY-MM-DD [--end YYYY-MM-DD] [--folder DIR] [--dev]\n"
+      "       zrx0103 --gen-tc YYYY-MM-DD --categories N,N,... [--folder DIR] [--replace] [--dev]\n"
       "       zrx0103 --load-pc FILE [--dev]\n"
       "       zrx0103 --load-tc FILE [--dev]\n"
       "       zrx0103 --export-pp [--folder DIR] [--dev]\n"
       "       zrx0103 --merge-menu FOLDER [--dev]\n"
       "       zrx0103 --report kptype --kptype CODE (--pdf|--xlsx|--csv) FILE [--dev]\n"
       "       zrx0103 --report bom --category N (--pdf|--xlsx|--csv) FILE [--dev]\n"
+      "       zrx0103 --store-check (--stores ID,ID,...|--all-stores) (--csv|--xlsx) FILE [--dev]\n"
+      "       zrx0103 --store-menu ID [--date YYYY-MM-DD] --csv FILE [--dev]\n"
+      "       zrx0103 --check-menu DIR [--dev]\n"
       "\n"
       "  --dev            development run (for development only): the head-office connection\n"
       "                   string is the GCNT key of DAT/IDPARAM.INI and the rights check grants\n"
@@ -396,6 +466,15 @@ QString CommandLineHelp() {
       "  --mat            轉出物料 (materials and material usage)\n"
       "  --no-menu-note   不含口味設定 (leave the flavour notes out)\n"
       "  --avail-qty      轉出可售數量 (available quantities)\n"
+      "  --preview        預覽異動: write no SS file; compose each store's file as the export\n"
+      "                   would and compare it with the last file the export wrote for that\n"
+      "                   store (kept in <ftp root>/StoreSS/LastSent); one line per store with\n"
+      "                   the categories, items, side items, notes, materials and other lines\n"
+      "                   added (+), removed (-) and changed (~) and the prices changed. The\n"
+      "                   exit code is 1 when a store's file cannot be composed\n"
+      "  --preview-detail FILE  with --preview: every change (the row, the field, the old and\n"
+      "                   the new value) as comma-separated text (UTF-8); not written when a\n"
+      "                   store failed\n"
       "\n"
       "  Data of --export-shared (the tab's check boxes; all off by default):\n"
       "  --folder DIR     export folder (default: the UpdateDir parameter, else\n"
@@ -418,6 +497,10 @@ QString CommandLineHelp() {
       "  --end DATE       end date of the batch (default: the open-ended batch)\n"
       "  --folder DIR     price-change file folder (default: the UpdateDir parameter, else the\n"
       "                   SaveDir setting, as the tab starts)\n"
+      "  --gen-tc DATE    the TC file TC<date>.txt of the categories --categories N,N,... (tab\n"
+      "                   變價檔, 類別更新), written as the button writes it; --folder as for\n"
+      "                   --gen-pc. An existing TC file of the date is kept (the run ends with\n"
+      "                   exit code 1) unless --replace is given\n"
       "  --load-pc FILE   load a PC file into the menu (tab 類別, 載入變價檔)\n"
       "  --load-tc FILE   load a TC file into the menu (tab 類別, 載入類別變價)\n"
       "                   A load is all or nothing: after a database error nothing is applied.\n"
@@ -443,6 +526,19 @@ QString CommandLineHelp() {
       "                   Report.xlsx of the work folder when there is one)\n"
       "  --csv FILE       the report's lines as comma-separated text (UTF-8)\n"
       "                   An existing file is replaced only when the new one is complete.\n"
+      "\n"
+      "The checks of the windows, written to a file or to stdout:\n"
+      "  --store-check    the store check (tab 分店設定檢查, 全部分店檢查 / 選取分店檢查) of\n"
+      "                   --stores ID,... or --all-stores, saved as the tab's 存入csv檔 saves it:\n"
+      "                   --csv FILE (UTF-8) or --xlsx FILE\n"
+      "  --store-menu ID  the store's effective menu (window 分店實際菜單) for --date (default\n"
+      "                   tomorrow): every section's rows, the rows the store does not get with\n"
+      "                   the reason, as --csv FILE (UTF-8)\n"
+      "  --check-menu DIR the menu check (window 餐飲MENU檢查) of every menu file of DIR (names\n"
+      "                   beginning with MenuType, MenuItem, MenuNote or DDMENU): per file the\n"
+      "                   rows of the database the file lacks, the rows it holds under another\n"
+      "                   category or name, and its rows the database lacks, on stdout. The\n"
+      "                   exit code is 1 when a file cannot be compared or DIR holds none\n"
       "\n"
       "Exit codes: 0 done; 1 a check failed, the start failed, a store was not exported or a\n"
       "price-change file was not written or loaded, or a line of the menu merge was refused or a\n"

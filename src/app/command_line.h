@@ -1,6 +1,8 @@
 #pragma once
-// The program's command line: the windowed start, the demo chain, and the three exports, the
-// price-change files and the menu merge run without a window (from a scheduler at night).
+// The program's command line: the windowed start, the demo chain, and the batch jobs of the
+// windows run without a window (from a scheduler at night): the exports and their preview, the
+// price-change and TC files, the menu merge, the check reports, the store check, a store's
+// effective menu and the menu check.
 #include <QDate>
 #include <QDir>
 #include <QString>
@@ -21,6 +23,10 @@ enum class BatchExport {
   PP,      // --export-pp: the promotion file (promotion window, button "資料轉出")
   MergeMenu,  // --merge-menu: the menu text files of a folder merged (tab "轉出分店SS檔", "合併MENU")
   Report,  // --report: a check report of the tab "類別" written to a file
+  GenTC,   // --gen-tc: the TC file of chosen categories (tab "變價檔", "類別更新")
+  StoreCheck,  // --store-check: the store check matrix (tab "分店設定檢查") saved to a file
+  StoreMenu,   // --store-menu: one store's effective menu (window "分店實際菜單") saved to a file
+  CheckMenu,   // --check-menu: the menu check (window "餐飲MENU檢查") of a folder's menu files
 };
 
 // The check reports of --report.
@@ -62,7 +68,21 @@ struct CommandLine {
   QString loadFile;  // --load-pc FILE / --load-tc FILE
   QString mergeFolder;  // --merge-menu FOLDER
 
+  // --export-ss --preview [--preview-detail FILE]: what each store would receive, nothing
+  // written but the detail file.
+  bool preview = false;
+  QString previewDetail;
+
+  // --gen-tc DATE --categories N,N,... [--folder DIR] [--replace]: the TC file of the date.
+  QDate tcDate;
+  QStringList categories;  // category numbers in the order given (each once)
+  bool replace = false;    // an existing TC file of the date is replaced
+
+  QString storeMenuID;      // --store-menu ID (with --date and --csv FILE)
+  QString checkMenuFolder;  // --check-menu DIR
+
   // --report kptype|bom, with --kptype CODE or --category N and one of --pdf / --xlsx / --csv.
+  // --csv and --xlsx also name the file of --store-check, --csv that of --store-menu.
   BatchReport report = BatchReport::None;
   QString reportKPType;
   QString reportCategory;

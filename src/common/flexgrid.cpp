@@ -3,6 +3,8 @@
 // Mouse, keyboard, selection and editing are in flexgrid_view.cpp and flexgrid_editing.cpp.
 #include "common/flexgrid.h"
 
+#include <QHash>
+
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -183,12 +185,52 @@ void FlexGrid::autoSize(int c0, int c1) {
   if (c0 > c1) std::swap(c0, c1);
   const QFontMetrics cellFm(font());
   const QFontMetrics headFm(horizontalHeader()->font());
+  // Measuring a text lays it out, which is slow for thousands of rows: each cell's width is
+  // first estimated as the sum of its characters' advances, and only the texts of the largest
+  // estimates (and those of several lines) are measured.
+  std::vector<int> advances(0x10000, -1);
+  const auto estimate = [&](const QString& text) {
+    int sum = 0;
+    for (const QChar ch : text) {
+      int& advance = advances[ch.unicode()];
+      if (advance < 0) advance = cellFm.horizontalAdvance(ch);
+      sum += advance;
+    }
+    return sum;
+  };
+  const int outlineCol = model_->outlineColumn();
+  std::vector<std::pair<int, int>> estimates;  // (estimate, row)
+  QSet<QString> measured;
   for (int c = std::max(0, c0); c <= c1 && c < cols(); ++c) {
     int w = 0;
     for (int r = 0; r < model_->fixedRows(); ++r)
       w = std::max(w, LongestLineWidth(headFm, model_->text(r, c)));
-    for (int r = model_->fixedRows(); r < rows(); ++r)
-      w = std::max(w, LongestLineWidth(cellFm, model_->displayText(r, c)));
+    estimates.clear();
+    for (int r = model_->fixedRows(); r < rows(); ++r) {
+      const std::vector<QString>& cells = model_->row(r).cells;
+      if (size_t(c) >= cells.size()) continue;
+      // The outline column shows marks and indents besides the text.
+      const QString& text = c == outlineCol ? model_->displayText(r, c) : cells[size_t(c)];
+      if (text.isEmpty()) continue;
+      if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))) {
+        w = std::max(w, LongestLineWidth(cellFm, text));
+        continue;
+      }
+      estimates.emplace_back(estimate(text), r);
+    }
+    // The texts of the largest estimates, measured (a text's width differs from its estimate by
+    // kerning and shaping only, a few pixels at most).
+    constexpr std::size_t kMeasured = 16;
+    const std::size_t top = std::min(kMeasured, estimates.size());
+    std::partial_sort(estimates.begin(), estimates.begin() + std::ptrdiff_t(top), estimates.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    measured.clear();
+    for (std::size_t i = 0; i < top; ++i) {
+      const QString text = model_->displayText(estimates[i].second, c);
+      if (measured.contains(text)) continue;
+      measured.insert(text);
+      w = std::max(w, cellFm.horizontalAdvance(text));
+    }
     model_->column(c).widthTwips = PixelsToTwips(w + kCellPadding);
     applyColumn(c);
   }

@@ -97,32 +97,68 @@ bool fmCheckMenu::ShowForm() {
         ShowOpenFile(this, QStringLiteral("文字檔案(*.txt)|*.txt|All Files (*.*)|*.*|"),
                      QStringLiteral("選擇比對檔案"));
     if (path.isEmpty() || !FileExists(path)) return false;
-    lblFile->setText(QStringLiteral("比對檔案 - ") + path);
-    const MenuFileKind kind = MenuCheckFileKind(path);
-    if (kind == MenuFileKind::None) {
-      SureMsg(QStringLiteral("選擇檔案錯誤"), QStringLiteral("N"));
-      return false;
-    }
-    lblDate->setText(DBDateDisp(QDate::currentDate()));
-    if (!InitForm(kind)) return false;
-    bool compared = false;
-    switch (kind) {
-      case MenuFileKind::Type:
-        compared = CheckMenuFileByType(path);
-        break;
-      case MenuFileKind::Note:
-        compared = CheckMenuFileByNote(path);
-        break;
-      default:
-        compared = CheckMenuFile(path, kind);
-        break;
-    }
-    if (!compared) return false;
-    fgList->autoSizeAll();
+    if (!CompareFile(path)) return false;
     setWindowState(windowState() | Qt::WindowMaximized);
     RunPickerModal(this);
     return true;
   });
+}
+
+bool fmCheckMenu::CompareFile(const QString& path) {
+  lblFile->setText(QStringLiteral("比對檔案 - ") + path);
+  kind_ = MenuCheckFileKind(path);
+  if (kind_ == MenuFileKind::None) {
+    SureMsg(QStringLiteral("選擇檔案錯誤"), QStringLiteral("N"));
+    return false;
+  }
+  lblDate->setText(DBDateDisp(QDate::currentDate()));
+  if (!InitForm(kind_)) return false;
+  bool compared = false;
+  switch (kind_) {
+    case MenuFileKind::Type:
+      compared = CheckMenuFileByType(path);
+      break;
+    case MenuFileKind::Note:
+      compared = CheckMenuFileByNote(path);
+      break;
+    default:
+      compared = CheckMenuFile(path, kind_);
+      break;
+  }
+  if (compared) fgList->autoSizeAll();
+  return compared;
+}
+
+fmCheckMenu::Summary fmCheckMenu::Differences() const {
+  Summary summary;
+  const QString compared = kind_ == MenuFileKind::Type ? kTypeTag : kItemTag;
+  for (int r = fgList->fixedRows(); r < fgList->rows(); ++r) {
+    const QString tag = fgList->rowData(r).toString();
+    const QString typeNo = fgList->textMatrix(r, colTypeNo);
+    const QString no = fgList->textMatrix(r, colNo);
+    const QString what = (no.isEmpty() ? typeNo : typeNo + QLatin1Char('/') + no) +
+                         QLatin1Char(' ') + fgList->textMatrix(r, colName);
+    const QString result = fgList->textMatrix(r, colResult);
+    if (tag == kErrTag) {
+      ++summary.unknown;
+      summary.lines << QStringLiteral("不在資料庫中: ") + what;
+      continue;
+    }
+    if (tag != compared) continue;
+    ++summary.compared;
+    if (result.isEmpty()) {
+      ++summary.missing;
+      summary.lines << QStringLiteral("不在檔案中: ") + what;
+    } else if (result.split(QLatin1Char(',')).contains(QStringLiteral("V"))) {
+      ++summary.found;
+    } else {
+      ++summary.elsewhere;
+      summary.lines << (kind_ == MenuFileKind::Type ? QStringLiteral("名稱不同: ")
+                                                    : QStringLiteral("在其他類別: ")) +
+                           what + QStringLiteral(" -> ") + result;
+    }
+  }
+  return summary;
 }
 
 int fmCheckMenu::AddRow(const QStringList& cells, const QString& tag) {

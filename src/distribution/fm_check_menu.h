@@ -24,6 +24,25 @@ class fmCheckMenu : public QDialog {
   // when nothing was shown (no file chosen, a wrong file name, no menu, an unreadable file or
   // an error, each told to the user).
   bool ShowForm();
+  // The check of one file as ShowForm does it once the file is chosen: the file name, the grid
+  // and the comparison. False when nothing was compared (a wrong file name, no menu, an
+  // unreadable file or an error, each told to the user).
+  bool CompareFile(const QString& path);
+
+  // What the grid shows after CompareFile, as text: the database rows compared (category rows
+  // for a category file, item or note rows otherwise), how many the file holds in the same
+  // category ("V"), how many it lacks, how many it holds under another category (or, for
+  // categories, another name), and the file's rows the database lacks; then one line per
+  // difference.
+  struct Summary {
+    int compared = 0;
+    int found = 0;
+    int missing = 0;
+    int elsewhere = 0;
+    int unknown = 0;
+    QStringList lines;
+  };
+  Summary Differences() const;
 
   // Header, date and program file date.
   void Form_Load();
@@ -56,4 +75,5 @@ class fmCheckMenu : public QDialog {
   int AddRow(const QStringList& cells, const QString& tag);
 
   int separatorRow_ = -1;
+  MenuFileKind kind_ = MenuFileKind::None;
 };

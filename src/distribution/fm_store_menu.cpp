@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "common/busy_guard.h"
+#include "common/csv_file.h"
 #include "common/dates.h"
 #include "common/errlog.h"
 #include "common/flexgrid.h"
@@ -141,6 +142,22 @@ bool fmStoreMenu::Recompute() {
   }
   FillStoreMenuGrids(grids(), source, menu, withAvailQty);
   return true;
+}
+
+bool fmStoreMenu::SaveCsv(const QString& path, QString* error) const {
+  CsvFileWriter csv(path);
+  if (!csv.open(error)) return false;
+  for (int t = 0; t < tabSection->count(); ++t) {
+    const auto* fg = qobject_cast<const FlexGrid*>(tabSection->widget(t));
+    if (!fg) continue;
+    const QString caption = tabSection->tabText(t);
+    for (int r = 0; r < fg->rows(); ++r) {
+      QStringList cells{caption};
+      for (int c = 0; c < fg->cols(); ++c) cells << fg->textMatrix(r, c);
+      csv.add(cells);
+    }
+  }
+  return csv.commit(error);
 }
 
 void fmStoreMenu::txtUseDate_DblClick() {

@@ -28,6 +28,11 @@ class fmStoreMenu : public QDialog {
   // Reads the menu and fills the grids for the date of txtUseDate. False after a query error
   // (logged) or an unreadable date (told in the status line); the grids are then emptied.
   bool Recompute();
+  // Writes what the window shows as comma-separated text (UTF-8): for each section tab in
+  // order its header row and its rows, each line led by the tab's caption; the rows the store
+  // does not get keep their reason in the last column. False with *error; an existing file is
+  // then left as it was.
+  bool SaveCsv(const QString& path, QString* error) const;
 
   // Event handlers.
   void txtUseDate_DblClick();

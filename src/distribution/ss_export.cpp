@@ -14,6 +14,8 @@
 #include "distribution/export_checks.h"
 #include "distribution/ss_file_sections.h"
 #include "distribution/ss_menu_source.h"
+#include "distribution/ss_run_menu.h"
+#include "distribution/ss_sent_files.h"
 #include "distribution/ss_store_menu.h"
 #include "distribution/tablecsv.h"
 #include "menu/clear_misc_menu.h"
@@ -100,23 +102,16 @@ QString UnencodableCharacter(const QStringList& lines) {
   return {};
 }
 
-// The head-office menu of an export run: read once, each row's value line composed once.
-struct SSRunMenu {
-  SSMenuSource source;
-  SSComposedLines lines;
-};
+}  // namespace
 
-bool ReadRunMenu(const SSExportOptions& options, SSRunMenu& menu) {
+bool ReadSSRunMenu(const SSExportOptions& options, SSRunMenu& menu) {
   if (!ReadSource(options, menu.source)) return false;
   menu.lines = ComposeSSLines(menu.source, SSWithAvailQty(options));
   return true;
 }
 
-// One store's file from the head-office menu read for the run.
-bool WriteSSFile(const SSRunMenu& run, const QString& folder, const QDate& useDate,
-                 const QString& storeID, const SSExportOptions& options, QString& fileName) {
-  fileName = SSFileName(useDate, storeID);
-  const QString path = folder + fileName;
+bool ComposeSSFile(const SSRunMenu& run, const QString& storeID, const SSExportOptions& options,
+                   SSFileBuilder& file, bool logSideItems) {
   const SSMenuSource& source = run.source;
 
   const bool storeDatabase = options.usesStoreDatabase();
@@ -135,14 +130,14 @@ bool WriteSSFile(const SSRunMenu& run, const QString& folder, const QDate& useDa
     ReportStoreError();
     return false;
   }
-  for (const QString& line : store.menu.sideItemLog) WriteLog(line);
+  if (logSideItems)
+    for (const QString& line : store.menu.sideItemLog) WriteLog(line);
   const bool withMaterials = options.exportMat && !source.materials.empty();
   if (withMaterials && !SelectSSStoreMaterials(source, storeID, store)) {
     ReportStoreError();
     return false;
   }
 
-  SSFileBuilder file;
   // A store's file is about as long as the head office's (plus the section and column lines).
   file.reserve(run.lines.lineCount + 64, run.lines.byteCount + 64 * 1024);
   AppendStoreMenuSections(run.lines, store, !options.noMenuNote, file);
@@ -155,9 +150,25 @@ bool WriteSSFile(const SSRunMenu& run, const QString& folder, const QDate& useDa
     }
     file.add(storeLines);
   }
+  return true;
+}
+
+namespace {
+
+// One store's file from the head-office menu read for the run; the copy kept of it replaces
+// the store's earlier one.
+bool WriteSSFile(const SSRunMenu& run, const QString& folder, const QDate& useDate,
+                 const QString& storeID, const SSExportOptions& options, QString& fileName) {
+  fileName = SSFileName(useDate, storeID);
+  const QString path = folder + fileName;
+  SSFileBuilder file;
+  if (!ComposeSSFile(run, storeID, options, file, true)) return false;
 
   QString error;
-  if (file.write(path, &error)) return true;
+  if (file.write(path, &error)) {
+    KeepSentSSFile(folder, storeID, file.bytes(), path);
+    return true;
+  }
   if (!UnencodableCharacter(file.lines()).isEmpty()) {
     // A text the stores' code page cannot hold: this store fails, the others go on.
     WriteLog(error);
@@ -240,7 +251,7 @@ bool ExportSSMenuFile(const QString& folder, const QDate& useDate, const QString
     return false;
   }
   SSRunMenu run;
-  if (!ReadRunMenu(options, run)) {
+  if (!ReadSSRunMenu(options, run)) {
     LogError(kErrorName);
     return false;
   }
@@ -262,7 +273,7 @@ SSExportResult RunSSExport(const QString& ftpRoot, const QDate& useDate, const Q
   say(QStringLiteral("開始轉出檔案,請稍待..."));
   ClearMiscMenu();
   SSRunMenu run;
-  const bool sourceRead = ReadRunMenu(options, run);
+  const bool sourceRead = ReadSSRunMenu(options, run);
   if (!sourceRead) {
     if (HQConnectionLost()) {
       LogErrorQuiet(kErrorName);

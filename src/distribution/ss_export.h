@@ -8,7 +8,9 @@
 #include <QStringList>
 #include <functional>
 
+class SSFileBuilder;
 struct SSMenuSource;
+struct SSRunMenu;
 struct SSStoreMenu;
 
 // Which optional parts of the SS file are exported.
@@ -36,6 +38,18 @@ bool SSWithAvailQty(const SSExportOptions& options);
 // Materials are selected when options.exportMat is set. False after a query error (in Err()).
 bool ReadSSStoreMenu(const QString& storeID, const SSExportOptions& options, SSMenuSource& source,
                      SSStoreMenu& menu);
+
+// Reads the head-office menu into an export run's menu (ss_run_menu.h) as the export reads it
+// (the rows its clean-up deletes left out in memory). False after a query error (in Err()).
+bool ReadSSRunMenu(const SSExportOptions& options, SSRunMenu& menu);
+
+// One store's SS file composed in memory from the run's menu, exactly as the export writes it:
+// the store's override rows read and applied and, when options ask for them, the sections of
+// the store's own database (its connection opened, with the export's retry and message, and
+// closed again). With logSideItems the side items left out are written to the run log. False
+// after an error (logged under the export's name) or when the head office has no category.
+bool ComposeSSFile(const SSRunMenu& run, const QString& storeID, const SSExportOptions& options,
+                   SSFileBuilder& file, bool logSideItems);
 
 // The file name of a store's SS file: "SS" + YYYYMMDD + "_" + store ID + ".txt".
 QString SSFileName(const QDate& useDate, const QString& storeID);
@@ -68,8 +82,8 @@ extern const QString SSExportStoppedStatus;
 // The export run after the checks (export_checks.h) passed, for the stores given, in order:
 // prepares the target folder below ftpRoot, removes outdated SS files, removes orphan items
 // and notes (ClearMiscMenu), reads the head-office menu and composes its value lines once,
-// writes each store's file (those lines, with the rows its overrides change composed afresh) and
-// logs each store's result in the application log (a failure also in the run log). A store
+// writes each store's file (those lines, with the rows its overrides change composed afresh),
+// keeps a copy of it for later previews (ss_sent_files.h) and logs each store's result in the application log (a failure also in the run log). A store
 // whose ID cannot stand in a file name (CheckStoreIDForFileName) is skipped with its message. status
 // receives every status-line text, from "開始轉出檔案,請稍待..." through "開始轉出" + store +
 // "的MENU" to "轉檔作業完成". Messages of unreachable store databases go through SureMsg.

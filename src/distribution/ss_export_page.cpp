@@ -30,6 +30,7 @@ SSExportPage::SSExportPage(StatusLine* msgLine, QWidget* parent) : QWidget(paren
   chkNoMenuNote = PageCheckBox(this, QStringLiteral("chkNoMenuNote"), QStringLiteral("不含口味設定"));
   chkExportAvailQty = PageCheckBox(this, QStringLiteral("chkExportAvailQty"), QStringLiteral("轉出可售數量"));
   cmdExportSSMenu = PageButton(this, QStringLiteral("cmdExportSSMenu"), QStringLiteral("轉出分店MENU檔"));
+  cmdPreviewSS = PageButton(this, QStringLiteral("cmdPreviewSS"), QStringLiteral("預覽異動"));
   cmdCopyMenuSS = PageButton(this, QStringLiteral("cmdCopyMenuSS"), QStringLiteral("複製分店MENU設定"));
   cmdUpdateMenuSS = PageButton(this, QStringLiteral("cmdUpdateMenuSS"), QStringLiteral("修正分店設定的資料"));
   cmdDeleteMenuSS = PageButton(this, QStringLiteral("cmdDeleteMenuSS"), QStringLiteral("清除分店特殊設定"));
@@ -56,7 +57,11 @@ SSExportPage::SSExportPage(StatusLine* msgLine, QWidget* parent) : QWidget(paren
   exportLayout->addLayout(date);
   exportLayout->addLayout(ftp);
   exportLayout->addLayout(options);
-  exportLayout->addWidget(cmdExportSSMenu, 0, Qt::AlignLeft);
+  auto* exportButtons = new QHBoxLayout;
+  exportButtons->addWidget(cmdExportSSMenu);
+  exportButtons->addWidget(cmdPreviewSS);
+  exportButtons->addStretch(1);
+  exportLayout->addLayout(exportButtons);
 
   auto* storeBox = PageFrame(this, QStringLiteral("fraStoreSS"), QStringLiteral("分店特殊設定"));
   auto* storeLayout = new QGridLayout(storeBox);
@@ -75,6 +80,7 @@ SSExportPage::SSExportPage(StatusLine* msgLine, QWidget* parent) : QWidget(paren
   page->addWidget(fgStore);
   page->addLayout(right, 1);
   ConnectEvents();
+  ConnectPreviewEvents();
 }
 
 void SSExportPage::SetupStoreGrid() {

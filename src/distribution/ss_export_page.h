@@ -1,12 +1,14 @@
 #pragma once
 // Tab 7 "轉出分店SS檔" of the main window (vsElastic1): the store list fgStore, the SS file
 // export and the store maintenance buttons.
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
 #include "distribution/ss_export.h"
 
 class FlexGrid;
+class fmSSPreview;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -28,6 +30,10 @@ class SSExportPage : public QWidget {
 
   // Event handlers.
   void cmdExportSSMenu_Click();
+  // 預覽異動: the preview of the export of the selected stores (ss_export_page_preview.cpp).
+  void cmdPreviewSS_Click();
+  // The preview window while it is open.
+  fmSSPreview* previewWindow() const;
   void cmdSelectFTPDir_Click();
   void txtUseDate_DblClick();
   void cmdCopyMenuSS_Click();
@@ -55,6 +61,7 @@ class SSExportPage : public QWidget {
   QCheckBox* chkNoMenuNote;
   QCheckBox* chkExportAvailQty;
   QPushButton* cmdExportSSMenu;
+  QPushButton* cmdPreviewSS;
   QPushButton* cmdCopyMenuSS;
   QPushButton* cmdUpdateMenuSS;
   QPushButton* cmdDeleteMenuSS;
@@ -69,6 +76,7 @@ class SSExportPage : public QWidget {
  private:
   void ConnectEvents();
   void ConnectStoreEvents();
+  void ConnectPreviewEvents();
   // The StoreID of fgStore's current row (its first row when none is current); "" without
   // stores.
   QString CurrentStore() const;
@@ -76,4 +84,5 @@ class SSExportPage : public QWidget {
   void ShowStatus(const QString& text);
 
   bool exporting_ = false;
+  QPointer<fmSSPreview> preview_;
 };

@@ -25,6 +25,10 @@ class SSFileBuilder {
 
   // The file's lines as text.
   const QStringList& lines() const { return lines_; }
+  // False once a line could not be encoded; bytes() then holds only the lines before it.
+  bool encoded() const { return encoded_; }
+  // The file's content as written: code page 950, each line followed by CR LF.
+  const QByteArray& bytes() const { return content_; }
 
   // Writes the file as WriteStoreFile does (a text Big5 cannot hold fails with its message and
   // the old file is left as it was).

@@ -63,8 +63,7 @@ void PriceChangePage::cmdUpdateMenuType_Click() {
   QString folder;
   if (!FileTarget(begin, folder)) return;
   BusyGuard busy(window());
-  const QString categories =
-      QStringLiteral("select typeno , typename from menutype ") + QStringLiteral(" Order by typeno ");
+  const QString categories = TCCategoryListSql();
   Connection* db = HQConnection();
   RecordSet rs = db ? db->query(categories) : RecordSet();
   if (!rs.isOpen()) {

@@ -42,6 +42,34 @@ bool TCCategory::deleted() const {
   return TypeName.trimmed().toUpper() == QLatin1String("*DELETE*");
 }
 
+QString TCCategoryListSql() {
+  return QStringLiteral("select typeno , typename from menutype ") + QStringLiteral(" Order by typeno ");
+}
+
+bool ReadTCCategories(const QStringList& numbers, QList<TCCategory>& chosen, QStringList& unknown) {
+  chosen.clear();
+  unknown.clear();
+  Connection* db = HQConnection();
+  if (!db) {
+    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
+    return false;
+  }
+  RecordSet rs = db->query(TCCategoryListSql());
+  if (!rs.isOpen()) return false;
+  QStringList wanted;
+  for (const QString& n : numbers) wanted << NumText(Val(n));
+  QStringList found;
+  for (; !rs.eof(); rs.moveNext()) {
+    const QString number = NumText(Val(rs.text(0)));
+    if (!wanted.contains(number) || found.contains(number)) continue;
+    found << number;
+    chosen << TCCategory{rs.text(0), rs.text(1)};
+  }
+  for (const QString& n : wanted)
+    if (!found.contains(n)) unknown << n;
+  return true;
+}
+
 bool TCFileLines(const QList<TCCategory>& chosen, QStringList& lines) {
   lines.clear();
   Connection* db = HQConnection();

@@ -18,6 +18,12 @@ struct TCCategory {
   bool deleted() const;
 };
 
+// The categories the button 類別更新 lets the user choose from ("編號|類別名稱"), in number order.
+QString TCCategoryListSql();
+// The categories of those numbers as the button lists them (in its order); numbers the menu
+// lacks go to unknown. False with Err() set after a database error.
+bool ReadTCCategories(const QStringList& numbers, QList<TCCategory>& chosen, QStringList& unknown);
+
 // The lines of the TC file of the chosen categories. False with Err() set after a database
 // error, or when a text holds a line break.
 bool TCFileLines(const QList<TCCategory>& chosen, QStringList& lines);

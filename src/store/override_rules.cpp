@@ -46,7 +46,10 @@ const MenuSSRow* StoreMenuOverrides::CategoryRow(const QString& typeNo) const {
 
 const MenuSSRow* StoreMenuOverrides::ItemRow(const QString& typeNo, const QString& itemName,
                                              const QString& remark) const {
-  const QString name = itemName.trimmed();
+  if (itemNames_.isEmpty() || itemName.isEmpty()) return nullptr;
+  // Most names have no blanks at either end: they are looked up as they stand.
+  const bool padded = itemName.front().isSpace() || itemName.back().isSpace();
+  const QString name = padded ? itemName.trimmed() : itemName;
   if (name.isEmpty() || !itemNames_.contains(name)) return nullptr;
   auto it = items_.constFind(ItemKey(typeNo, itemName, remark));
   return it == items_.constEnd() ? nullptr : &it.value();
@@ -131,7 +134,18 @@ StoreMenuSelection SelectStoreMenu(const std::vector<HQCategory>& categories,
   bool side = false, setCategory = false, typeExcluded = false;
   QSet<QString> setItems;
   // Names of the items of ordinary categories the store gets and of those it does not get: a
-  // side item's set item is named by its Remark.
+  // side item's set item is named by its Remark. Only the names some side item names matter.
+  QSet<QString> namedBySideItems;
+  {
+    bool sideRun = false;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (i == 0 || items[i].TypeNo != items[i - 1].TypeNo) sideRun = IsSideItemTypeNo(items[i].TypeNo);
+      if (sideRun) namedBySideItems.insert(items[i].Remark);
+    }
+  }
+  const auto named = [&namedBySideItems](const QString& name) {
+    return !namedBySideItems.isEmpty() && namedBySideItems.contains(name);
+  };
   QSet<QString> keptNames, leftOutNames;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const HQItem& item = items[i];
@@ -145,7 +159,7 @@ StoreMenuSelection SelectStoreMenu(const std::vector<HQCategory>& categories,
       setCategory = Val(typeNo) < MenuVocab::kSideItemTypeAbove;
     }
     if (typeExcluded) {
-      if (setCategory) leftOutNames.insert(item.ItemName);
+      if (setCategory && named(item.ItemName)) leftOutNames.insert(item.ItemName);
       menu.leftOutItems.push_back({i, LeftOutReason::CategoryNoSale, typeExcludedBy});
       continue;
     }
@@ -164,11 +178,11 @@ StoreMenuSelection SelectStoreMenu(const std::vector<HQCategory>& categories,
     const MenuSSRow* row = overrides.ItemRow(item);
     if (row && IsNoSale(*row)) {
       if (side) menu.sideItemLog << skipLine();
-      if (setCategory) leftOutNames.insert(item.ItemName);
+      if (setCategory && named(item.ItemName)) leftOutNames.insert(item.ItemName);
       menu.leftOutItems.push_back({i, LeftOutReason::ItemNoSale, row->RNo});
       continue;
     }
-    if (setCategory) keptNames.insert(item.ItemName);
+    if (setCategory && named(item.ItemName)) keptNames.insert(item.ItemName);
     if (setCategory && MenuVocab::IsSetItemType(item.ItemType)) {
       menu.setItemNames << item.ItemName;
       setItems.insert(item.ItemName);

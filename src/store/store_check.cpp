@@ -16,9 +16,12 @@ std::vector<QString> StoreCheckCells(const StoreCheckMenu& menu, const std::vect
   std::vector<QString> cells(menu.items.size());  // left-out items keep ""
   const StoreMenuSelection selection = Select(menu, rows);
   for (const StoreRow<HQItem>& sold : selection.items) {
-    const HQItem& hq = menu.items[sold.index];
-    const QString price = sold.changed ? sold.changed->Price1 : hq.Price1;
-    cells[sold.index] = Val(price) == Val(hq.Price1) ? kSoldAtHQPrice : NumText(Val(price));
+    if (!sold.changed) {  // most items: no override, sold at the head-office price
+      cells[sold.index] = kSoldAtHQPrice;
+      continue;
+    }
+    const double price = Val(sold.changed->Price1);
+    cells[sold.index] = price == Val(menu.items[sold.index].Price1) ? kSoldAtHQPrice : NumText(price);
   }
   return cells;
 }

@@ -203,16 +203,18 @@ void StoreCheckPage::cmdSelectStore_Click() {
   if (!CheckStores(stores)) LogError(QStringLiteral("fmZRX0103_cmdSelectStore_Click"));
 }
 
+bool StoreCheckPage::SaveGridFile(const QString& path, bool xlsx, QString* error) const {
+  return xlsx ? fgStoreItem->saveXlsx(path, error)
+              : fgStoreItem->saveCSV(path, error, FlexGrid::CsvEncoding::Utf8Bom);
+}
+
 void StoreCheckPage::cmdSaveListCSV_Click() {
   const QString path = ShowSaveFile(
       this, QStringLiteral("CSV檔案(*.csv)|*.csv|EXCEL檔案(*.xlsx)|*.xlsx|All Files (*.*)|*.*|"),
       QString(), DatPath(kSaveName));
   if (path.isEmpty() || path == kSaveName) return;
   QString error;
-  const bool saved = EndsWithXlsx(path)
-                         ? fgStoreItem->saveXlsx(path, &error)
-                         : fgStoreItem->saveCSV(path, &error, FlexGrid::CsvEncoding::Utf8Bom);
-  if (!saved) {
+  if (!SaveGridFile(path, EndsWithXlsx(path), &error)) {
     SetErr(kFileErrorNumber, error);
     LogError(QStringLiteral("fmZRX0103_cmdSaveListCSV_Click"));
     return;

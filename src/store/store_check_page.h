@@ -29,6 +29,11 @@ class StoreCheckPage : public QWidget {
   // that store's MenuSS rows read with one query: a cell shows what the store's SS file
   // carries. False when a query failed (Err()).
   bool CheckStores(const QStringList& stores);
+  // The head-office menu FillItems listed.
+  const StoreCheckMenu& menu() const { return menu_; }
+  // Saves the grid as 存入csv檔 does: every row and column, as a spreadsheet (xlsx) or as
+  // comma-separated text (UTF-8). False with *error; an existing file is then left as it was.
+  bool SaveGridFile(const QString& path, bool xlsx, QString* error) const;
 
   // Event handlers.
   void cmdListAllStore_Click();

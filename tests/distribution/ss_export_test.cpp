@@ -238,7 +238,12 @@ TEST_P(SSExport, StoreWhoseIDCannotBePartOfAFileNameIsSkipped) {
   QString fileName;
   EXPECT_FALSE(ExportSSMenuFile(chain->folder(), kUseDate, "x/y", SSExportOptions(), fileName));
   EXPECT_EQ(SureMessages(), 2);
-  EXPECT_EQ(QDir(chain->folder()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
+  // The two stores' files and the copies kept of them, nothing of the refused store.
+  EXPECT_EQ(QDir(chain->folder()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
+            (QStringList{"LastSent", FileOf("A01"), FileOf("B01")}));
+  EXPECT_EQ(QDir(chain->folder() + "LastSent").entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                                                         QDir::Name),
+            (QStringList{"A01.txt", "B01.txt"}));
 }
 
 TEST_P(SSExport, StoreDatabaseIsNotOpenedWithoutItsOptions) {
