@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "common/rows_watch.h"
+
 class FlexGrid;
 class QLabel;
 class QPushButton;
@@ -61,6 +63,9 @@ class CategoryPage : public QWidget {
   QPushButton* cmdMenuCheck;
   QPushButton* cmdPromo;  // hidden unless promotions are in use
   QLabel* lblMsg;
+  // The categories as last shown: the main window offers to reload them when the tab is shown
+  // again after they were changed.
+  RowsWatch rowsWatch;
 
  signals:
   // A data row of fg0 was double-clicked: the main window shows that category's items.
