@@ -19,16 +19,16 @@
 #include <QFile>
 #include <cstdio>
 
+#include "app/console_prompts.h"
 #include "common/app_settings.h"
 #include "common/big5.h"
-#include "app/console_prompts.h"
 #include "common/err.h"
-#include "common/messages.h"
 #include "db/adodb.h"
 #include "db/menu_schema.h"
-#include "distribution/store_list_query.h"
+#include "db/messages.h"
 #include "distribution/ss_file_sections.h"
 #include "distribution/ss_menu_source.h"
+#include "distribution/store_list_query.h"
 #include "per_row_export.h"
 #include "store_check_bench.h"
 

@@ -2,18 +2,18 @@
 
 #include <QDir>
 
-#include "common/app_settings.h"
 #include "app/console_prompts.h"
 #include "app/init_global.h"
 #include "app/init_qjv.h"
 #include "app/single_instance.h"
 #include "app/startup.h"
-#include "common/messages.h"
+#include "common/app_settings.h"
 #include "common/prompts.h"
-#include "common/rights.h"
 #include "common/settings_store.h"
-#include "db/menu_schema.h"
 #include "db/adodb.h"
+#include "db/menu_schema.h"
+#include "db/messages.h"
+#include "db/rights.h"
 
 namespace {
 

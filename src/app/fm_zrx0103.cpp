@@ -230,9 +230,16 @@ bool fmZRX0103::ConfirmExit() {
     return false;
   }
   const QString dir = priceChangePage->txtDir->text().trimmed();
-  if (!dir.isEmpty())
-    WriteSetting(QStringLiteral("QJVA"), App().ProgName, QStringLiteral("SaveDir"), dir);
-  return true;
+  QString why;
+  if (dir.isEmpty() ||
+      WriteSetting(QStringLiteral("QJVA"), App().ProgName, QStringLiteral("SaveDir"), dir, &why))
+    return true;
+  // The folder would be lost without a word: the user decides.
+  if (AskYesNo(QStringLiteral("變價檔存放目錄未儲存: ") + why + QStringLiteral("\r\n仍要離開嗎?"),
+               MsgIcon::Warning))
+    return true;
+  typing.resume();
+  return false;
 }
 
 void fmZRX0103::cmdExit_Click() {

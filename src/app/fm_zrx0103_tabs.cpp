@@ -11,7 +11,7 @@
 #include "menu/note/note_page.h"
 #include "menu/set_item/set_item_page.h"
 #include "menu/usage/usage_page.h"
-#include "common/rows_watch.h"
+#include "db/rows_watch.h"
 #include "pricechange/price_change_grid.h"
 #include "pricechange/price_change_page.h"
 #include "store/store_check_page.h"

@@ -46,7 +46,9 @@ void ReadWorkstationId() {
   App().POSID = ReadSetting(QStringLiteral("QJV"), QStringLiteral("SYS"), QStringLiteral("POSID"));
   if (!App().POSID.isEmpty()) return;
   App().POSID = QStringLiteral("WS01");
-  WriteSetting(QStringLiteral("QJV"), QStringLiteral("SYS"), QStringLiteral("POSID"), App().POSID);
+  // The default holds for this run; that it could not be kept is recorded.
+  if (!WriteSetting(QStringLiteral("QJV"), QStringLiteral("SYS"), QStringLiteral("POSID"), App().POSID))
+    LogErrorQuiet(QStringLiteral("ReadWorkstationId"));
 }
 
 // False when the look-up itself failed (Err() holds the reason).

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <exception>
 
-#include "common/app_settings.h"
 #include "app/batch_run.h"
 #include "app/command_line.h"
 #include "app/fm_zrx0103.h"
@@ -14,14 +13,15 @@
 #include "app/program_font.h"
 #include "app/qt_translation.h"
 #include "app/single_instance.h"
+#include "common/app_settings.h"
 #include "common/err.h"
 #include "common/errlog.h"
-#include "common/messages.h"
 #include "common/prompts.h"
-#include "common/rights.h"
 #include "common/window_helpers.h"
 #include "db/adodb.h"
 #include "db/demo_chain.h"
+#include "db/messages.h"
+#include "db/rights.h"
 #include "dialogs/real_prompts.h"
 
 namespace {

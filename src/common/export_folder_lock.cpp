@@ -56,7 +56,8 @@ ExportFolderLock::Holder ThisExport() {
 
 QString ExportFolderLock::FileName() { return QStringLiteral("ZRX0103_EXPORT.LOCK"); }
 
-ExportFolderLock::ExportFolderLock(const QString& folder) : folder_(folder) {}
+ExportFolderLock::ExportFolderLock(const QString& folder)
+    : folder_(folder.isEmpty() ? folder : QDir::cleanPath(QDir(folder).absolutePath())) {}
 
 ExportFolderLock::~ExportFolderLock() { release(); }
 
@@ -89,7 +90,10 @@ bool ExportFolderLock::ParseHolder(const QByteArray& text, Holder& h) {
 
 bool ExportFolderLock::IsStale(const Holder& h, const QDateTime& lastSignOfLife,
                                const QDateTime& now) {
-  if (!h.computer.isEmpty() && SameComputer(h.computer)) return !ProcessRuns(h.pid);
+  // On this computer a holder whose process is gone is stale at once. Any holder is stale after
+  // the limit without a sign of life: on another computer its process cannot be seen, and here
+  // its process id may since have been given to another program.
+  if (!h.computer.isEmpty() && SameComputer(h.computer) && !ProcessRuns(h.pid)) return true;
   return !lastSignOfLife.isValid() || lastSignOfLife.secsTo(now) > kStaleAfterMinutes * 60;
 }
 

@@ -3,7 +3,7 @@
 // window) would write over each other's files. An export holds a lock file in its folder while
 // it writes: ExportFolderLock::FileName() with the user, the computer, the process id and the
 // start time. A lock whose export is gone is stale and is taken over: on the same computer when
-// its process no longer runs, on another computer when it showed no sign of life (the file's
+// its process no longer runs, and on any computer when it showed no sign of life (the file's
 // modification time, renewed by refresh()) for longer than kStaleAfterMinutes.
 #include <QDateTime>
 #include <QString>
@@ -45,8 +45,8 @@ class ExportFolderLock {
   void release();
 
   static QString FileName();
-  // Whether a lock file's holder is gone (for the same computer: its process no longer runs;
-  // otherwise: no sign of life since lastSignOfLife for longer than the limit).
+  // Whether a lock file's holder is gone (on the same computer its process no longer runs, or
+  // on any computer no sign of life since lastSignOfLife for longer than the limit).
   static bool IsStale(const Holder& holder, const QDateTime& lastSignOfLife, const QDateTime& now);
   // The lock file's text for a holder, and back (false for a text that is no lock file).
   static QByteArray HolderText(const Holder& holder);

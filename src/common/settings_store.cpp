@@ -3,10 +3,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLockFile>
 #include <QStandardPaths>
+
 #include "common/big5.h"
+#include "common/err.h"
+#include "common/file_problem.h"
+#include "common/settings_store_file.h"
 #include "common/settings_store_text.h"
+#include "common/temp_beside.h"
 
 namespace {
 
@@ -20,14 +25,36 @@ QString defaultStoreFile() {
   return base + QStringLiteral("/ZRX0103/settings.ini");
 }
 
-// The text of a settings file: UTF-8, or Big5 as an editor on the suite's systems saves it.
-QString ReadText(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  const QByteArray raw = f.readAll();
-  QString text = IsValidUtf8(raw) ? QString::fromUtf8(raw) : FromBig5(raw);
-  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-  return text;
+// How long a writer waits for another one, and after how long a lock file whose program still
+// runs is taken as left behind (a write holds it for milliseconds).
+constexpr int kLockWaitMs = 10000;
+constexpr int kStaleLockMs = 30000;
+
+bool Fail(QString* error, const QString& text) {
+  SetErr(kFileErrorNumber, text);
+  if (error) *error = text;
+  return false;
+}
+
+// Writes bytes to a fresh file beside path and puts it in place of path in one step, with the
+// permissions the old file had.
+bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* error) {
+  QString why;
+  const QString temp = ReserveTempBeside(path, &why);
+  if (temp.isEmpty())
+    return Fail(error, QStringLiteral("無法寫入設定檔 %1: %2").arg(path, why));
+  QFile out(temp);
+  const bool written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() &&
+                       out.flush();
+  if (!written) why = FileProblem(out, true);
+  out.close();
+  if (written && QFileInfo::exists(path)) QFile::setPermissions(temp, QFile::permissions(path));
+  if (!written) {
+    QFile::remove(temp);
+    return Fail(error, QStringLiteral("無法寫入設定檔 %1: %2").arg(path, why));
+  }
+  if (!ReplaceWithTemp(temp, path, &why)) return Fail(error, why);
+  return true;
 }
 
 }  // namespace
@@ -38,20 +65,38 @@ QString SettingsStoreFile() { return gStoreFile.isEmpty() ? defaultStoreFile() :
 
 QString ReadSetting(const QString& app, const QString& section, const QString& key,
                     const QString& defaultValue) {
+  SettingsFileText file;
+  if (!ReadSettingsFile(SettingsStoreFile(), file, nullptr)) return defaultValue;
   bool found = false;
-  const QString value = StoreTextValue(ReadText(SettingsStoreFile()), app, section, key, &found);
+  const QString value = StoreTextValue(file.text, app, section, key, &found);
   return found ? value : defaultValue;
 }
 
-void WriteSetting(const QString& app, const QString& section, const QString& key,
-                  const QString& value) {
-  const QString file = SettingsStoreFile();
-  QDir().mkpath(QFileInfo(file).absolutePath());
-  const QString text = StoreTextWithValue(ReadText(file), app, section, key, value);
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly)) return;
-  out.write(text.toUtf8());
-  out.commit();
+bool WriteSetting(const QString& app, const QString& section, const QString& key,
+                  const QString& value, QString* error) {
+  const QString path = SettingsStoreFile();
+  const QString entry = app + QLatin1Char('/') + section + QLatin1Char('/') + key;
+  const QString notWritten = QStringLiteral("設定 %1 未寫入: ").arg(entry);
+  const QString folder = QFileInfo(path).absolutePath();
+  if (!QDir().mkpath(folder))
+    return Fail(error, notWritten + QStringLiteral("無法建立資料夾 ") + folder);
+  QLockFile lock(path + QStringLiteral(".lock"));
+  lock.setStaleLockTime(kStaleLockMs);
+  if (!lock.tryLock(kLockWaitMs)) {
+    const QString why = lock.error() == QLockFile::LockFailedError
+                            ? QStringLiteral("設定檔 %1 正由其他程式寫入 (鎖定檔 %1.lock)").arg(path)
+                            : QStringLiteral("無法建立鎖定檔 %1.lock").arg(path);
+    return Fail(error, notWritten + why);
+  }
+  SettingsFileText file;
+  QString why;
+  if (!ReadSettingsFile(path, file, &why)) return Fail(error, notWritten + why);
+  QByteArray bytes;
+  if (!EncodeSettingsText(file, StoreTextWithValue(file.text, app, section, key, value), bytes,
+                          &why))
+    return Fail(error, notWritten + why + QStringLiteral(" (") + path + QLatin1Char(')'));
+  if (!ReplaceFile(path, bytes, &why)) return Fail(error, notWritten + why);
+  return true;
 }
 
 QString ReadIni(const QString& file, const QString& section, const QString& key) {

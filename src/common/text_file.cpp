@@ -123,26 +123,58 @@ bool AppendStoreFile(const QString& path, const QStringList& lines, QString* err
   return true;
 }
 
-bool ReadStoreFile(const QString& path, QStringList& lines, QString* error) {
-  lines.clear();
+namespace {
+
+// Reads the bytes of a store file; false with the reason when it cannot be read or is UTF-8.
+bool readStoreBytes(const QString& path, QByteArray& raw, QString* error) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) {
     return fail(error, QStringLiteral("無法讀取檔案 %1: %2").arg(path, FileProblem(f, false)));
   }
-  const QByteArray raw = f.readAll();
-  const QString text = raw.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(raw.mid(3))
-                                                      : FromBig5(raw);
-  if (text.isEmpty()) return true;
-  lines = text.split(QLatin1Char('\n'));
-  if (lines.back().isEmpty()) lines.removeLast();  // the line end of the last line
-  for (QString& line : lines) {
-    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+  raw = f.readAll();
+  if (f.error() != QFileDevice::NoError) {
+    return fail(error, QStringLiteral("無法讀取檔案 %1: %2").arg(path, FileProblem(f, false)));
+  }
+  if (raw.startsWith("\xEF\xBB\xBF")) {
+    return fail(error, QStringLiteral("檔案 %1 是 UTF-8 編碼 (以 UTF-8 的 BOM 開頭), 請存成 Big5 (code page 950) 再轉入")
+                           .arg(path));
   }
   return true;
 }
 
-bool ReadStoreFileChecked(const QString& path, QStringList& lines, QString* error) {
-  if (!ReadStoreFile(path, lines, error)) return false;
+// The parts between the line ends ("\n", a CR before it dropped); a line end at the very end
+// leaves no empty last line.
+template <typename Text, typename Char>
+QList<Text> splitLines(const Text& text, Char lf, Char cr) {
+  QList<Text> lines = text.split(lf);
+  if (lines.back().isEmpty()) lines.removeLast();  // the line end of the last line
+  for (Text& line : lines) {
+    if (line.endsWith(cr)) line.chop(1);
+  }
+  return lines;
+}
+
+}  // namespace
+
+bool ReadStoreFile(const QString& path, QStringList& lines, QString* error) {
+  lines.clear();
+  QByteArray raw;
+  if (!readStoreBytes(path, raw, error)) return false;
+  const QString text = FromBig5(raw);
+  if (text.isEmpty()) return true;
+  lines = splitLines(text, QLatin1Char('\n'), QLatin1Char('\r'));
+  return true;
+}
+
+bool ReadStoreFileChecked(const QString& path, QStringList& lines, QString* error,
+                          QList<QByteArray>* raw) {
+  lines.clear();
+  if (raw) raw->clear();
+  QByteArray bytes;
+  if (!readStoreBytes(path, bytes, error)) return false;
+  const QString text = FromBig5(bytes);
+  if (text.isEmpty()) return true;
+  lines = splitLines(text, QLatin1Char('\n'), QLatin1Char('\r'));
   for (int i = 0; i < lines.size(); ++i) {
     if (lines[i].contains(QChar::ReplacementCharacter)) {
       lines.clear();
@@ -156,5 +188,24 @@ bool ReadStoreFileChecked(const QString& path, QStringList& lines, QString* erro
                              .arg(i + 1));
     }
   }
+  if (raw) {
+    // A line feed is never the second byte of a Big5 character, so the file's bytes split
+    // into the same lines as its text.
+    *raw = splitLines(bytes, '\n', '\r');
+    if (raw->size() != lines.size()) {
+      lines.clear();
+      raw->clear();
+      return fail(error, QStringLiteral("檔案 %1 的行無法對應其位元組").arg(path));
+    }
+  }
   return true;
+}
+
+QByteArray StoreFileBytes(const QList<QByteArray>& rawLines) {
+  QByteArray content;
+  for (const QByteArray& line : rawLines) {
+    content += line;
+    content += "\r\n";
+  }
+  return content;
 }

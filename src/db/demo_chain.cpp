@@ -12,12 +12,12 @@
 
 #include "common/app_settings.h"
 #include "common/err.h"
-#include "common/messages.h"
 #include "common/quote.h"
 #include "db/adodb.h"
 #include "db/connection.h"
 #include "db/menu_schema.h"
 #include "db/menu_vocabulary.h"
+#include "db/messages.h"
 #include "db/record_writers.h"
 #include "db/sql_script.h"
 

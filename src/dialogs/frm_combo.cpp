@@ -10,8 +10,8 @@
 
 #include "common/errlog.h"
 #include "common/flexgrid.h"
-#include "common/grid_loaders.h"
 #include "common/window_helpers.h"
+#include "db/grid_loaders.h"
 #include "dialogs/dialog_errors.h"
 #include "dialogs/picker_modal.h"
 

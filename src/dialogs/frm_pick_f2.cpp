@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "common/flexgrid.h"
-#include "common/grid_loaders.h"
 #include "common/window_helpers.h"
+#include "db/grid_loaders.h"
 #include "db/recordset.h"
 #include "dialogs/dialog_errors.h"
 #include "dialogs/picker_modal.h"

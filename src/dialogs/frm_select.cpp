@@ -5,9 +5,9 @@
 #include <QVBoxLayout>
 
 #include "common/flexgrid.h"
-#include "common/grid_loaders.h"
 #include "common/prompts.h"
 #include "common/window_helpers.h"
+#include "db/grid_loaders.h"
 #include "db/recordset.h"
 #include "dialogs/dialog_errors.h"
 #include "dialogs/picker_modal.h"

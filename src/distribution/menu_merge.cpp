@@ -200,20 +200,21 @@ class RowLoader {
   QList<ColumnDecl> decls_;  // per header column
 };
 
-// Writes the refused lines to the error file, or removes it when there are none.
-bool WriteErrorFile(const QString& path, const QStringList& lines, QString* error) {
+// Writes the refused lines, with the bytes they had in the input, to the error file, or
+// removes it when there are none.
+bool WriteErrorFile(const QString& path, const QList<QByteArray>& lines, QString* error) {
   if (lines.isEmpty()) {
     if (!QFile::exists(path) || QFile::remove(path)) return true;
     if (error) *error = QStringLiteral("無法刪除檔案 ") + path;
     return false;
   }
-  return WriteStoreFile(path, lines, error);
+  return WriteStoreBytes(path, StoreFileBytes(lines), error);
 }
 
-QStringList DataLines(const MenuMergeFile& file) {
-  QStringList lines;
-  for (const QString& line : file.lines)
-    if (!line.trimmed().isEmpty()) lines << line;
+QList<QByteArray> DataLines(const MenuMergeFile& file) {
+  QList<QByteArray> lines;
+  for (int i = 0; i < file.lines.size(); ++i)
+    if (!file.lines[i].trimmed().isEmpty()) lines << file.rawLines[i];
   return lines;
 }
 
@@ -248,7 +249,8 @@ MenuFileMerge LoadMenuFile(const QString& path, MenuMergeRun& run, MenuTable kin
   }
 
   RowLoader loader(db, file, table, run, decls);
-  QStringList refused, reasons;
+  QList<QByteArray> refused;
+  QStringList reasons;
   int inserted = 0, skipped = 0;
   QString fileError;
   const QSet<qlonglong> conflictsBefore = run.conflicts;
@@ -267,7 +269,7 @@ MenuFileMerge LoadMenuFile(const QString& path, MenuMergeRun& run, MenuTable kin
       if (decision == RowDecision::Insert) ++inserted;
       if (decision == RowDecision::Skip) ++skipped;
       if (decision == RowDecision::Refuse) {
-        refused << line;
+        refused << file.rawLines[i];
         reasons << LineReason(i + 2, why);  // line 1 is the header
       }
       if (run.step) run.step();
@@ -289,7 +291,7 @@ MenuFileMerge LoadMenuFile(const QString& path, MenuMergeRun& run, MenuTable kin
   run.conflicts = conflictsBefore;
   const QString error = Err().Description;
   LogError(table.routine);
-  const QStringList all = DataLines(file);
+  const QList<QByteArray> all = DataLines(file);
   result.refused = int(all.size());
   result.failure = name + QStringLiteral(" 合併失敗,此檔案的資料均未合併: ") + error;
   QString again;

@@ -2,8 +2,9 @@
 // 合併MENU: the categories, items and flavour notes of another menu, delivered as the menu
 // text files "MenuType.txt", "MenuItem.txt" and "MenuNote.txt" of one folder, added to the
 // head-office menu. Nothing already in the database changes. Every line refused (a clash with
-// the database, or a line that cannot be read) is written unchanged to the error file beside
-// its input ("MenuType_Err.txt", ...), which is left only when it holds a line.
+// the database, or a line that cannot be read) is written unchanged, with the bytes it had in
+// the input, to the error file beside its input ("MenuType_Err.txt", ...), which is left only
+// when it holds a line.
 #include <QList>
 #include <QSet>
 #include <QString>

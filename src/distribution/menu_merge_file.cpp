@@ -22,8 +22,9 @@ bool ReadMenuMergeFile(Connection* db, const QString& path, const QString& table
   file.table = table;
   const QString name = GetFileName(path);
   QStringList lines;
+  QList<QByteArray> raw;
   QString why;
-  if (!ReadStoreFileChecked(path, lines, &why)) return Fail(error, why);
+  if (!ReadStoreFileChecked(path, lines, &why, &raw)) return Fail(error, why);
   if (lines.isEmpty() || lines.front().trimmed().isEmpty())
     return Fail(error, name + QStringLiteral(" 沒有欄位名稱"));
   QStringList real;
@@ -45,6 +46,7 @@ bool ReadMenuMergeFile(Connection* db, const QString& path, const QString& table
   if (!missing.isEmpty())
     return Fail(error, name + QStringLiteral(" 缺少欄位: ") + missing.join(QLatin1Char(',')));
   file.lines = lines.mid(1);
+  file.rawLines = raw.mid(1);
   return true;
 }
 

@@ -3,6 +3,7 @@
 // "MenuNote.txt", code page 950): line 1 names columns of the table in any order (any case,
 // quotes around a name ignored), every further line holds one row, its values written as SQL
 // literals in the header's order. A column "RNO" is read but never written.
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,7 @@ struct MenuMergeFile {
   QStringList header;   // the header's names upper-cased, quotes removed
   QStringList columns;  // the table's spelling of each name; "" for RNO
   QStringList lines;    // the data lines as read (header not included)
+  QList<QByteArray> rawLines;  // the same lines' bytes as the file holds them
 
   // The position of a header name (upper case); -1 when the header lacks it.
   int indexOf(const QString& name) const { return header.indexOf(name); }

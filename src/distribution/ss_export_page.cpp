@@ -8,9 +8,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "common/page_kit.h"
 #include "common/flexgrid.h"
-#include "common/grid_loaders.h"
+#include "common/page_kit.h"
+#include "db/grid_loaders.h"
 #include "distribution/store_list_query.h"
 
 SSExportPage::SSExportPage(StatusLine* msgLine, QWidget* parent) : QWidget(parent), elaMsg(msgLine) {

@@ -48,9 +48,10 @@ void SSExportPage::txtUseDate_DblClick() {
 
 void SSExportPage::cmdSelectFTPDir_Click() {
   SelectDir(this, txtFTPRoot);
-  if (!txtFTPRoot->text().isEmpty())
-    WriteSetting(QStringLiteral("ZRX"), QStringLiteral("ZRX"), QStringLiteral("FTPRoot"),
-                 txtFTPRoot->text());
+  if (!txtFTPRoot->text().isEmpty() &&
+      !WriteSetting(QStringLiteral("ZRX"), QStringLiteral("ZRX"), QStringLiteral("FTPRoot"),
+                    txtFTPRoot->text()))
+    LogError(QStringLiteral("fmZRX0103_cmdSelectFTPDir_Click"));
 }
 
 void SSExportPage::cmdExportSSMenu_Click() {

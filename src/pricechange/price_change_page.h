@@ -7,7 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "common/rows_watch.h"
+#include "db/rows_watch.h"
 #include "db/record_writers.h"
 
 class FlexGrid;

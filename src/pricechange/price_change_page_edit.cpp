@@ -2,7 +2,7 @@
 // a refused edit keeps the cell's text, with the reason in the status line.
 #include "common/errlog.h"
 #include "common/flexgrid.h"
-#include "common/stale_edit.h"
+#include "db/stale_edit.h"
 #include "common/status_line.h"
 #include "db/hq_sql.h"
 #include "db/unchanged_value.h"

@@ -135,6 +135,7 @@ void PriceChangePage::cmdeEditPCfile_Click() {
 void PriceChangePage::cmdSelectDir_Click() {
   if (!SelectDir(this, txtDir)) return;
   const QString dir = txtDir->text().trimmed();
-  if (!dir.isEmpty())
-    WriteSetting(QStringLiteral("QJVA"), App().ProgName, QStringLiteral("SaveDir"), dir);
+  if (!dir.isEmpty() &&
+      !WriteSetting(QStringLiteral("QJVA"), App().ProgName, QStringLiteral("SaveDir"), dir))
+    LogError(QStringLiteral("fmZRX0103_cmdSelectDir_Click"));
 }

@@ -4,7 +4,7 @@
 #include "common/flexgrid.h"
 #include "common/page_kit.h"
 #include "common/quote.h"
-#include "common/stale_edit.h"
+#include "db/stale_edit.h"
 #include "common/status_line.h"
 #include "db/recordset.h"
 #include "db/hq_sql.h"

@@ -5,6 +5,7 @@
 #include "common/app_settings.h"
 #include "common/busy_guard.h"
 #include "common/choosers.h"
+#include "common/errlog.h"
 #include "common/files.h"
 #include "common/flexgrid.h"
 #include "common/prompts.h"
@@ -50,7 +51,7 @@ void fmPromo::txtPPout_DblClick() {
         ChooseFolder(this, QStringLiteral("選擇PP促銷檔轉出目錄"), txtPPout->text());
     if (folder.isEmpty() || !FolderExists(folder)) return;
     txtPPout->setText(folder);
-    SavePPOutSetting(folder);
+    if (!SavePPOutSetting(folder)) LogError(QStringLiteral("fmPromo_txtPPout_DblClick"));
   });
 }
 
@@ -61,11 +62,11 @@ QString fmPromo::FolderChoice() {
       const QString chosen = ChooseFolder(this, QStringLiteral("選擇PP檔轉出目錄"), QString());
       if (chosen.isEmpty() || !FolderExists(chosen)) return {};
       txtPPout->setText(chosen);
-      SavePPOutSetting(chosen);
+      if (!SavePPOutSetting(chosen)) LogError(QStringLiteral("fmPromo_cmdExportData_Click"));
       return chosen;
     }
     if (SureMsg(QStringLiteral("是否將PP促銷檔轉到:") + folder) && FolderExists(folder)) {
-      SavePPOutSetting(folder);
+      if (!SavePPOutSetting(folder)) LogError(QStringLiteral("fmPromo_cmdExportData_Click"));
       return folder;
     }
     txtPPout->clear();

@@ -187,6 +187,6 @@ QString PPOutSetting() {
   return ReadSetting(QStringLiteral("ZRX"), QStringLiteral("ZRX"), QStringLiteral("PPOut"));
 }
 
-void SavePPOutSetting(const QString& folder) {
-  WriteSetting(QStringLiteral("ZRX"), QStringLiteral("ZRX"), QStringLiteral("PPOut"), folder);
+bool SavePPOutSetting(const QString& folder) {
+  return WriteSetting(QStringLiteral("ZRX"), QStringLiteral("ZRX"), QStringLiteral("PPOut"), folder);
 }

@@ -31,4 +31,5 @@ PPExportResult ExportPPFile(const QString& folder, const QDate& today);
 
 // The PP folder: the user setting PPOut (application "ZRX", section "ZRX").
 QString PPOutSetting();
-void SavePPOutSetting(const QString& folder);
+// False with the reason in Err() when the settings store could not be written.
+bool SavePPOutSetting(const QString& folder);

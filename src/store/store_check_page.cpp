@@ -12,7 +12,7 @@
 #include "common/err.h"
 #include "common/errlog.h"
 #include "common/flexgrid.h"
-#include "common/stale_edit.h"
+#include "db/stale_edit.h"
 #include "db/unchanged_value.h"
 #include "common/page_kit.h"
 #include "common/prompts.h"

@@ -1,5 +1,6 @@
 // Leaving the program: the exit question of the button and of the window frame.
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -63,6 +64,27 @@ TEST_P(ExitTest, ClosingTheWindowAsksTheSameQuestion) {
   EXPECT_TRUE(w->isHidden());
   EXPECT_EQ(SavedDir(), "/data/pc");
   EXPECT_EQ(prompts->countKind(PromptKind::YesNo), 2);
+}
+
+// A price-change folder that cannot be saved is not dropped without the user's word.
+TEST_P(ExitTest, AFolderThatCannotBeSavedAsksBeforeLeaving) {
+  auto w = OpenWindow();
+  w->show();
+  w->priceChangePage->txtDir->setText("/data/pc");
+  ASSERT_TRUE(QDir().mkpath(SettingsStoreFile()));  // a folder under the file's name
+  for (const bool leave : {false, true}) {
+    prompts->asked.clear();
+    prompts->yes().answer(leave);
+    w->cmdExit->click();
+    ASSERT_EQ(prompts->asked.size(), 2);
+    EXPECT_EQ(prompts->asked[0].text, "確定要離開嗎?");
+    EXPECT_EQ(prompts->asked[1].kind, PromptKind::YesNo);
+    EXPECT_TRUE(prompts->asked[1].text.startsWith("變價檔存放目錄未儲存: ") &&
+                prompts->asked[1].text.contains(SettingsStoreFile()) &&
+                prompts->asked[1].text.endsWith("仍要離開嗎?"))
+        << prompts->asked[1].text.toStdString();
+    EXPECT_EQ(w->isHidden(), leave);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, ExitTest, ::testing::Values(Backend::SQLite), BackendParamName);

@@ -2,12 +2,12 @@
 #include <QDir>
 #include <QFile>
 
-#include "common/app_settings.h"
 #include "app/command_line.h"
 #include "app/single_instance.h"
 #include "app/startup.h"
-#include "common/messages.h"
+#include "common/app_settings.h"
 #include "common/settings_store.h"
+#include "db/messages.h"
 #include "support/scripted_prompts.h"
 #include "support/test_env.h"
 

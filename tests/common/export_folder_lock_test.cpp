@@ -28,6 +28,7 @@ class ExportFolderLockTest : public ::testing::Test {
     QFile f(LockPath());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(text.isEmpty() ? ExportFolderLock::HolderText(h) : text);
+    f.flush();  // written before the time is set, else closing sets it again
     if (ageMinutes > 0)
       f.setFileTime(QDateTime::currentDateTime().addSecs(-60 * ageMinutes),
                     QFileDevice::FileModificationTime);
@@ -75,7 +76,10 @@ TEST_F(ExportFolderLockTest, ALockOfAnExportThatIsGoneIsTakenOver) {
   const QString here = SystemComputerName();
   const qint64 alive = QCoreApplication::applicationPid();
   const Case cases[] = {
-      {"this computer, process running", Colleague(here, alive), 120, {}, false},
+      {"this computer, process running", Colleague(here, alive), 5, {}, false},
+      // A process id that was given again to another program after the export was killed.
+      {"this computer, process running, silent too long", Colleague(here, alive),
+       ExportFolderLock::kStaleAfterMinutes + 5, {}, true},
       {"this computer, process gone", Colleague(here, kDeadPid), 0, {}, true},
       {"other computer, recently touched", Colleague("PC-02", kDeadPid), 5, {}, false},
       {"other computer, silent too long", Colleague("PC-02", alive),

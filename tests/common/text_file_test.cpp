@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <sys/resource.h>
 
 #include "common/store_file_temp.h"
@@ -148,8 +149,8 @@ TEST_F(StoreFile, ReadsLineEndsAndEncodings) {
       {"no last line end", QByteArray("a\r\nb"), {QStringLiteral("a"), QStringLiteral("b")}},
       {"empty lines kept", QByteArray("a\r\n\r\n"), {QStringLiteral("a"), QString()}},
       {"empty file", QByteArray(), {}},
-      {"utf-8 with bom", QByteArray("\xEF\xBB\xBF") + QStringLiteral("中\r\n文").toUtf8(),
-       {QStringLiteral("中"), QStringLiteral("文")}},
+      {"user-defined areas", QByteArray("\xFA\x40\r\n\x8E\x40\xC6\xA1\r\n"),
+       {QStringLiteral("\uE000"), QStringLiteral("\uE311\uF6B1")}},
   };
   for (const Case& c : cases) {
     writeBytes(path(), c.bytes);
@@ -176,6 +177,44 @@ TEST_F(StoreFile, CheckedReadRefusesBytesThatAreNotBig5) {
   EXPECT_TRUE(read.isEmpty());
   EXPECT_TRUE(error.contains(QStringLiteral("第 2 行含有單獨的 CR 字元"))) << error.toStdString();
   EXPECT_FALSE(ReadStoreFileChecked(path(QStringLiteral("none.txt")), read, &error));
+}
+
+// No file of the stores' side is in UTF-8: one an editor saved so is refused by every reader,
+// not read as Big5 nor taken for UTF-8.
+TEST_F(StoreFile, ReadersRefuseAFileStartingWithAUtf8ByteOrderMark) {
+  writeBytes(path(), QByteArray("\xEF\xBB\xBF") + QStringLiteral("TypeNo,TypeName\r\n1,'麵'\r\n").toUtf8());
+  const struct {
+    const char* reader;
+    std::function<bool(QStringList&, QString*)> read;
+  } readers[] = {
+      {"ReadStoreFile", [&](QStringList& l, QString* e) { return ReadStoreFile(path(), l, e); }},
+      {"ReadStoreFileChecked",
+       [&](QStringList& l, QString* e) { return ReadStoreFileChecked(path(), l, e); }},
+  };
+  for (const auto& r : readers) {
+    QStringList read{QStringLiteral("stale")};
+    QString error;
+    EXPECT_FALSE(r.read(read, &error)) << r.reader;
+    EXPECT_TRUE(read.isEmpty()) << r.reader;
+    EXPECT_TRUE(error.contains(QStringLiteral("UTF-8")) && error.contains(path()))
+        << r.reader << ": " << error.toStdString();
+  }
+}
+
+// The bytes of each line as the file holds them, for a line handed on unchanged: two codes of
+// one character (A2CC and A451 both read as U+5341) stay apart, and the user-defined areas stay
+// as they are.
+TEST_F(StoreFile, CheckedReadGivesEachLinesOwnBytes) {
+  const QByteArray bytes("a,'\xA2\xCC'\r\n\xA4\x51\xFA\x40\n\r\nlast");
+  writeBytes(path(), bytes);
+  QStringList read;
+  QList<QByteArray> raw;
+  QString error;
+  ASSERT_TRUE(ReadStoreFileChecked(path(), read, &error, &raw)) << error.toStdString();
+  EXPECT_EQ(read, (QStringList{QStringLiteral("a,'十'"), QStringLiteral("十\uE000"), QString(),
+                               QStringLiteral("last")}));
+  EXPECT_EQ(raw, (QList<QByteArray>{"a,'\xA2\xCC'", "\xA4\x51\xFA\x40", "", "last"}));
+  EXPECT_EQ(StoreFileBytes(raw.mid(0, 2)), QByteArray("a,'\xA2\xCC'\r\n\xA4\x51\xFA\x40\r\n"));
 }
 
 TEST_F(StoreFile, MissingFileIsAnError) {

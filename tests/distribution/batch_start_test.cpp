@@ -6,12 +6,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "common/app_settings.h"
 #include "app/batch_run.h"
 #include "app/single_instance.h"
-#include "common/messages.h"
+#include "common/app_settings.h"
 #include "common/settings_store.h"
 #include "db/adodb.h"
+#include "db/messages.h"
 #include "support/test_env.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // stdout, refused lines and failures on stderr, the exit code).
 #include "app/batch_export.h"
 #include "app/command_line.h"
+#include "common/big5.h"
 #include "distribution/menu_merge.h"
 #include "menu_merge_fixture.h"
 #include "support/batch_line.h"
@@ -56,6 +57,35 @@ TEST_P(MenuMergeBatchTest, MergesTheFolderAndExitsNonZeroWhenALineIsRefused) {
   EXPECT_EQ(err, (QStringList{"MenuItem.txt 第 2 行: 類別 8 已有品項 蛋塔",
                               "MenuItem.txt: 1 lines refused, see " +
                                   QDir::toNativeSeparators(Path("MenuItem_Err.txt"))}));
+}
+
+// Rare characters of the user-defined areas (FA40 is U+E000, 8E40 U+E311, as the stores'
+// systems read them) are merged, and a refused line reaches its error file with the bytes it
+// had: A2CC, one of two codes of 十, is not written back as the other one (A451).
+TEST_P(MenuMergeBatchTest, RareCharactersAreMergedAndRefusedLinesKeepTheirBytes) {
+  const auto big5 = [](const QString& text) {
+    QByteArray bytes;
+    EXPECT_TRUE(ToBig5(text, bytes)) << text.toStdString();
+    return bytes;
+  };
+  const auto writeBytes = [&](const QString& name, const QByteArray& bytes) {
+    QFile f(Path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+  };
+  const QByteArray itemLines = "8,1,'\x8E\x40" + big5("蛋塔") + "'\r\n" +
+                               "8,2,'\xA2\xCC" + big5("全") + "'\r\n";
+  writeBytes("MenuType.txt", "TypeNo,TypeName\r\n8,'\xFA\x40" + big5("記點心") + "'\r\n");
+  writeBytes("MenuItem.txt", "TypeNo,ItemNo,ItemName\r\n" + itemLines);
+  EXPECT_EQ(Run({"--merge-menu", files.path()}), kBatchOk) << err.join('\n').toStdString();
+  EXPECT_EQ(Rows("select TypeName from MenuType where TypeNo = 8"), QStringList{"\uE000記點心"});
+  EXPECT_EQ(Rows("select ItemNo, ItemName from MenuItem where TypeNo = 8 order by ItemNo"),
+            (QStringList{"1|\uE311蛋塔", "2|十全"}));
+
+  EXPECT_EQ(Run({"--merge-menu", files.path()}), kBatchFailed);
+  QFile errFile(Path("MenuItem_Err.txt"));
+  ASSERT_TRUE(errFile.open(QIODevice::ReadOnly));
+  EXPECT_EQ(errFile.readAll().toHex(' '), itemLines.toHex(' '));
 }
 
 TEST_P(MenuMergeBatchTest, FailuresAreToldOnStderr) {

@@ -245,6 +245,8 @@ TEST_P(MenuMergeLoaderTest, RefusesAFileItCannotReadWhole) {
        "MenuNote.txt 欄位名稱錯誤: typeno"},
       {"a file in UTF-8", Loader::Item, {}, "TypeNo,ItemNo,ItemName\r\n3,1,'\xE7\x82\x92\xE9\xA3\xAF'\r\n",
        "不是 Big5 編碼的文字"},
+      {"a file with a UTF-8 byte-order mark", Loader::Type, {},
+       "\xEF\xBB\xBFTypeNo,TypeName\r\n4,'x'\r\n", "UTF-8"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -180,6 +180,17 @@ TEST_P(SSExportTab, ChosenFTPRootIsRemembered) {
   EXPECT_EQ(ReadSetting("ZRX", "ZRX", "FTPRoot"), "kept");
 }
 
+// A folder the settings store cannot keep is told, not lost without a word.
+TEST_P(SSExportTab, AFTPRootThatCannotBeRememberedIsTold) {
+  ASSERT_TRUE(QDir().mkpath(SettingsStoreFile()));  // a folder under the file's name
+  const QString chosen = dir->root() + "/other";
+  prompts->answer(true, chosen);
+  page->cmdSelectFTPDir->click();
+  EXPECT_EQ(page->txtFTPRoot->text(), chosen);
+  EXPECT_EQ(prompts->errorRoutines(), QStringList{"fmZRX0103_cmdSelectFTPDir_Click"});
+  EXPECT_TRUE(prompts->lastText().contains(SettingsStoreFile())) << prompts->lastText().toStdString();
+}
+
 TEST_P(SSExportTab, DoubleClickOnTheDatePicksADate) {
   const QString shown = page->txtUseDate->text();
   prompts->answer(true, "2030/01/02");

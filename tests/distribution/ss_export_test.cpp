@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMap>
 
+#include "common/big5.h"
 #include "db/adodb.h"
 #include "distribution/ss_chain.h"
 #include "distribution/ss_export.h"
@@ -265,6 +266,25 @@ TEST_P(SSExport, TextBig5CannotHoldFailsThatStoreAndKeepsItsOldFile) {
   EXPECT_TRUE(log.contains("\xF0\x9F\x98\x80")) << log.toStdString();
   EXPECT_TRUE(log.contains("U+1F600")) << log.toStdString();
   EXPECT_TRUE(log.contains("SSMENU檔轉出失敗,FileName = " + FileOf("A01")));
+}
+
+// Names holding rare characters of the user-defined areas are written with the codes the
+// stores' systems read them by (U+E000 as FA40, U+E311 as 8E40), in the composed sections and in
+// those written from a query alike.
+TEST_P(SSExport, RareCharactersOfTheUserDefinedAreasAreExported) {
+  chain->db->exec("UPDATE MenuType SET TypeName = '飲\uE311' WHERE TypeNo = 2");
+  chain->db->exec("UPDATE MenuItem SET ItemName = '\uE000茶' WHERE TypeNo = 2 AND ItemNo = 1");
+  chain->db->exec("UPDATE MenuNote SET ItemNote = '少\uE000' WHERE TypeNo = 1 AND ListNo = 1");
+  const SSExportResult r = Run({"B01"}, SSExportOptions());
+  ASSERT_EQ(r.written, QStringList{FileOf("B01")});
+  const QByteArray bytes = chain->fileBytes(FileOf("B01"));
+  QByteArray big5;
+  ASSERT_TRUE(ToBig5(QStringLiteral("飲"), big5));
+  EXPECT_TRUE(bytes.contains("2,'" + big5 + "\x8E\x40'")) << bytes.toHex(' ').toStdString();
+  ASSERT_TRUE(ToBig5(QStringLiteral("茶"), big5));
+  EXPECT_TRUE(bytes.contains("\r\n2,1,'\xFA\x40" + big5 + "'")) << bytes.toHex(' ').toStdString();
+  ASSERT_TRUE(ToBig5(QStringLiteral("少"), big5));
+  EXPECT_TRUE(bytes.contains("\r\n1,1,'" + big5 + "\xFA\x40'")) << bytes.toHex(' ').toStdString();
 }
 
 TEST_P(SSExport, MenuWithoutCategoriesGivesNoFile) {

@@ -1,8 +1,8 @@
 // The edit trail of categories and items: application-log row and run-log line.
 #include <gtest/gtest.h>
 
-#include "common/edit_log.h"
 #include "common/flexgrid.h"
+#include "db/edit_log.h"
 #include "support/scripted_prompts.h"
 #include "support/test_env.h"
 

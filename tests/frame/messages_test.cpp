@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "common/message_texts.h"
-#include "common/messages.h"
 #include "db/connection.h"
+#include "db/messages.h"
 #include "support/scripted_prompts.h"
 #include "support/test_env.h"
 

@@ -7,10 +7,11 @@
 #include <QWidget>
 
 #include "common/message_texts.h"
-#include "common/messages.h"
-#include "common/rights.h"
 #include "common/settings_store.h"
+#include "common/temp_beside.h"
 #include "db/adodb.h"
+#include "db/messages.h"
+#include "db/rights.h"
 #include "support/scripted_prompts.h"
 #include "support/test_env.h"
 
@@ -96,6 +97,21 @@ TEST_P(SetRightTest, ChecksUserGroupAndProgram) {
   }
   EXPECT_TRUE(prompts_.asked.isEmpty());
   EXPECT_EQ(env_.dir.readErr(), "");
+}
+
+// A hand-over that cannot be cleared would let the next start act as that user again: the
+// start is refused and says why.
+TEST_P(SetRightTest, AHandOverThatCannotBeClearedStopsTheStart) {
+  App().APID = "ZRX";
+  HandOver(rightsDb_->connStr(), "MENU", "mary");
+  SetRenameOverFailure([](const QString&, const QString& to) { return to == SettingsStoreFile(); });
+  QString msg;
+  const bool allowed = SetRight("ZRX0103", msg);
+  SetRenameOverFailure(nullptr);
+  EXPECT_FALSE(allowed);
+  EXPECT_TRUE(msg.startsWith("無法清除選單程式交付的使用者資料: ") && msg.contains(SettingsStoreFile()))
+      << msg.toStdString();
+  EXPECT_EQ(HandOverValues(), QStringList({rightsDb_->connStr(), "MENU", "mary"}));
 }
 
 TEST_P(SetRightTest, KeepsTheFlagsAndHidesTheButtonsTheyDoNotAllow) {

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "common/flexgrid.h"
-#include "common/grid_loaders.h"
 #include "common/quote.h"
+#include "db/grid_loaders.h"
 #include "support/scripted_prompts.h"
 #include "support/test_env.h"
 

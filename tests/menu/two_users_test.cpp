@@ -7,7 +7,7 @@
 #include <atomic>
 #include <thread>
 
-#include "common/stale_edit.h"
+#include "db/stale_edit.h"
 #include "common/status_line.h"
 #include "db/row_lock.h"
 #include "menu/category/category_page.h"
@@ -113,7 +113,7 @@ TEST_P(TwoUsersTest, ACellEditWritesOnlyOverTheValueItsUserSaw) {
         EXPECT_EQ(Stored(k, rno), k.typedStored) << what;
       }
       // What either user saw last is what is stored: the next edit goes through.
-      EXPECT_TRUE(Edit(fg, r, k.col, k.typed + QStringLiteral("0"))) << what;
+      EXPECT_TRUE(Edit(fg, r, k.col, k.typed + QStringLiteral("1"))) << what;
     }
   }
   EXPECT_TRUE(prompts->errorRoutines().isEmpty());

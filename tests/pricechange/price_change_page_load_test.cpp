@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -167,6 +168,15 @@ TEST_P(PriceChangeLoadTest, FolderChooserKeepsTheFolderAsSaveDir) {
   EXPECT_EQ(prompts->asked.back().kind, PromptKind::Folder);
   EXPECT_EQ(page->txtDir->text(), "/data/pc");
   EXPECT_EQ(ReadSetting("QJVA", "ZRX0103", "SaveDir"), "/data/pc");
+}
+
+TEST_P(PriceChangeLoadTest, AFolderThatCannotBeSavedAsSaveDirIsTold) {
+  ASSERT_TRUE(QDir().mkpath(SettingsStoreFile()));  // a folder under the file's name
+  prompts->answer(true, "/data/pc");
+  page->cmdSelectDir->click();
+  EXPECT_EQ(page->txtDir->text(), "/data/pc");
+  EXPECT_EQ(prompts->errorRoutines(), QStringList{"fmZRX0103_cmdSelectDir_Click"});
+  EXPECT_TRUE(prompts->lastText().contains(SettingsStoreFile())) << prompts->lastText().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, PriceChangeLoadTest, BothBackends, BackendParamName);

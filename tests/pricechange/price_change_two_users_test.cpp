@@ -2,7 +2,7 @@
 // batch was loaded is not written over; the cell shows the other user's value.
 #include <gtest/gtest.h>
 
-#include "common/stale_edit.h"
+#include "db/stale_edit.h"
 #include "price_change_page_fixture.h"
 #include "pricechange/price_change_grid.h"
 #include "support/other_user.h"

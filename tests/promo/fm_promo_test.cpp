@@ -17,8 +17,8 @@
 
 #include "common/app_settings.h"
 #include "common/flexgrid.h"
-#include "common/messages.h"
 #include "common/status_line.h"
+#include "db/messages.h"
 #include "dialogs/picker_modal.h"
 #include "menu/category/category_page.h"
 #include "promo/fm_promo.h"

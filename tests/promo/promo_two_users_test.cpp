@@ -8,7 +8,8 @@
 
 #include "common/app_settings.h"
 #include "common/flexgrid.h"
-#include "common/messages.h"
+#include "common/status_line.h"
+#include "db/messages.h"
 #include "promo/fm_promo.h"
 #include "promo/promo_queries.h"
 #include "promo/promo_record.h"

@@ -6,10 +6,10 @@
 
 #include "common/app_settings.h"
 #include "common/err.h"
-#include "common/grid_loaders.h"
 #include "db/adodb.h"
-#include "db/sql_script.h"
+#include "db/grid_loaders.h"
 #include "db/menu_schema.h"
+#include "db/sql_script.h"
 #include "distribution/store_list_query.h"
 
 void StoreChainTest::SetUp() {

@@ -7,7 +7,7 @@
 #include "dialogs/pickers.h"
 #include "store/store_check_page.h"
 #include "store_check_fixture.h"
-#include "common/stale_edit.h"
+#include "db/stale_edit.h"
 #include "support/other_user.h"
 
 namespace {

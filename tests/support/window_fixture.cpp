@@ -1,7 +1,7 @@
 #include "support/window_fixture.h"
 
-#include "common/messages.h"
 #include "db/adodb.h"
+#include "db/messages.h"
 #include "menu/category/category_page.h"
 #include "menu/item/item_page.h"
 

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "common/page_kit.h"
 #include "common/flexgrid.h"
-#include "common/grid_loaders.h"
+#include "common/page_kit.h"
+#include "db/grid_loaders.h"
 #include "menu/menu_queries.h"
 
 CategoryPage::CategoryPage(StatusLine* msgLine, QWidget* parent)

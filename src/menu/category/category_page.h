@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "common/rows_watch.h"
+#include "db/rows_watch.h"
 
 class FlexGrid;
 class QLabel;

@@ -2,20 +2,20 @@
 // everything that hangs on its number.
 #include <QStringList>
 
-#include "common/page_kit.h"
 #include "common/busy_guard.h"
-#include "common/edit_log.h"
 #include "common/errlog.h"
 #include "common/flexgrid.h"
-#include "common/grid_loaders.h"
+#include "common/page_kit.h"
 #include "common/prompts.h"
 #include "common/quote.h"
-#include "db/record_writers.h"
-#include "menu/category/category_page.h"
+#include "db/edit_log.h"
+#include "db/grid_loaders.h"
 #include "db/hq_sql.h"
 #include "db/adodb.h"
 #include "db/hq_transaction.h"
 #include "db/row_lock.h"
+#include "db/record_writers.h"
+#include "menu/category/category_page.h"
 
 namespace {
 

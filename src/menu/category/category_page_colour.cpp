@@ -9,7 +9,7 @@
 #include "common/flexgrid.h"
 #include "common/prompts.h"
 #include "common/quote.h"
-#include "common/stale_edit.h"
+#include "db/stale_edit.h"
 #include "db/menu_vocabulary.h"
 #include "dialogs/colour_text.h"
 #include "menu/category/category_page.h"

@@ -5,16 +5,16 @@
 #include <QKeyEvent>
 
 #include "common/busy_guard.h"
-#include "common/edit_log.h"
 #include "common/errlog.h"
 #include "common/flexgrid.h"
 #include "common/prompts.h"
 #include "common/quote.h"
-#include "common/stale_edit.h"
+#include "db/stale_edit.h"
 #include "common/status_line.h"
-#include "menu/category/category_page.h"
+#include "db/edit_log.h"
 #include "db/hq_sql.h"
 #include "db/unchanged_value.h"
+#include "menu/category/category_page.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
-#include "common/page_kit.h"
 #include "common/err.h"
 #include "common/flexgrid.h"
-#include "common/grid_loaders.h"
+#include "common/page_kit.h"
+#include "db/grid_loaders.h"
 #include "db/recordset.h"
 #include "menu/item/item_row_tools.h"
 #include "menu/item/item_sql.h"

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "common/rows_watch.h"
+#include "db/rows_watch.h"
 
 class FlexGrid;
 class QGroupBox;

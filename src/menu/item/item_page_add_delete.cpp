@@ -2,17 +2,17 @@
 #include <QScopedValueRollback>
 #include <QStringList>
 
-#include "common/page_kit.h"
 #include "common/busy_guard.h"
-#include "common/edit_log.h"
 #include "common/errlog.h"
 #include "common/flexgrid.h"
-#include "common/grid_loaders.h"
+#include "common/page_kit.h"
 #include "common/prompts.h"
 #include "common/quote.h"
 #include "common/status_line.h"
 #include "db/adodb.h"
 #include "db/hq_transaction.h"
+#include "db/edit_log.h"
+#include "db/grid_loaders.h"
 #include "db/menu_vocabulary.h"
 #include "db/record_writers.h"
 #include "db/recordset.h"

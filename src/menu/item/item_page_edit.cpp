@@ -5,13 +5,14 @@
 #include <QStringList>
 
 #include "common/app_settings.h"
-#include "common/edit_log.h"
 #include "common/errlog.h"
 #include "common/flexgrid.h"
 #include "common/prompts.h"
 #include "common/quote.h"
-#include "common/stale_edit.h"
+#include "db/stale_edit.h"
 #include "common/status_line.h"
+#include "common/wait_cursor.h"
+#include "db/edit_log.h"
 #include "db/menu_vocabulary.h"
 #include "db/recordset.h"
 #include "db/unchanged_value.h"
@@ -20,9 +21,8 @@
 #include "menu/item/item_remark.h"
 #include "menu/item/item_rename.h"
 #include "menu/item/item_sql.h"
-#include "menu/line_break_check.h"
 #include "menu/item/item_store_follow_up.h"
-#include "common/wait_cursor.h"
+#include "menu/line_break_check.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "menu/item/item_unchanged.h"
 
 #include "common/flexgrid.h"
-#include "common/stale_edit.h"
+#include "db/stale_edit.h"
 #include "db/unchanged_value.h"
 #include "menu/item/item_page.h"
 #include "menu/item/item_remark.h"

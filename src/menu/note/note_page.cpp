@@ -3,9 +3,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "common/page_kit.h"
 #include "common/flexgrid.h"
-#include "common/grid_loaders.h"
+#include "common/page_kit.h"
+#include "db/grid_loaders.h"
 #include "db/recordset.h"
 #include "menu/menu_queries.h"
 

@@ -1,15 +1,15 @@
 // NotePage: adding a note ("第n項" at the end of the category's list) and deleting the marked
 // notes.
-#include "common/page_kit.h"
 #include "common/errlog.h"
 #include "common/flexgrid.h"
-#include "common/grid_loaders.h"
+#include "common/page_kit.h"
 #include "common/status_line.h"
 #include "db/record_writers.h"
 #include "db/adodb.h"
 #include "db/hq_sql.h"
 #include "db/hq_transaction.h"
 #include "db/row_lock.h"
+#include "db/grid_loaders.h"
 #include "menu/note/note_page.h"
 
 void NotePage::cmdAdd1_Click() {

@@ -1,13 +1,13 @@
 // SetItemPage: the automatic notes of the item (MenuNote rows of category 1001 whose Remark is
 // the item's name): in-place editing, adding and deleting.
-#include "common/page_kit.h"
 #include "common/errlog.h"
 #include "common/flexgrid.h"
-#include "common/grid_loaders.h"
+#include "common/page_kit.h"
 #include "common/quote.h"
-#include "common/stale_edit.h"
+#include "db/stale_edit.h"
 #include "db/unchanged_value.h"
 #include "common/status_line.h"
+#include "db/grid_loaders.h"
 #include "db/menu_vocabulary.h"
 #include "db/record_writers.h"
 #include "db/recordset.h"

@@ -7,10 +7,10 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "common/page_kit.h"
 #include "common/flexgrid.h"
-#include "common/grid_loaders.h"
+#include "common/page_kit.h"
 #include "common/quote.h"
+#include "db/grid_loaders.h"
 #include "menu/menu_queries.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "common/flexgrid.h"
 #include "common/prompts.h"
 #include "common/quote.h"
-#include "common/stale_edit.h"
+#include "db/stale_edit.h"
 #include "common/status_line.h"
 #include "db/menu_vocabulary.h"
 #include "db/recordset.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "common/app_settings.h"
-#include "common/page_kit.h"
 #include "common/flexgrid.h"
-#include "common/grid_loaders.h"
+#include "common/page_kit.h"
 #include "common/quote.h"
+#include "db/grid_loaders.h"
 #include "db/menu_vocabulary.h"
 #include "db/recordset.h"
 #include "menu/item/item_sql.h"

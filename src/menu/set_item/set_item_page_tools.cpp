@@ -10,7 +10,7 @@
 #include "common/flexgrid.h"
 #include "common/prompts.h"
 #include "common/quote.h"
-#include "common/stale_edit.h"
+#include "db/stale_edit.h"
 #include "db/unchanged_value.h"
 #include "common/status_line.h"
 #include "db/adodb.h"

@@ -5,12 +5,12 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "common/page_kit.h"
 #include "common/err.h"
 #include "common/flexgrid.h"
-#include "common/grid_loaders.h"
+#include "common/page_kit.h"
 #include "common/quote.h"
 #include "db/adodb.h"
+#include "db/grid_loaders.h"
 #include "menu/menu_queries.h"
 
 UsagePage::UsagePage(StatusLine* msgLine, QWidget* parent) : QWidget(parent), elaMsg(msgLine) {

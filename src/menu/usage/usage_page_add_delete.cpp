@@ -2,16 +2,16 @@
 #include <QLineEdit>
 
 #include "common/app_settings.h"
-#include "common/page_kit.h"
 #include "common/errlog.h"
 #include "common/flexgrid.h"
-#include "common/grid_loaders.h"
 #include "common/logs.h"
+#include "common/page_kit.h"
 #include "common/prompts.h"
 #include "common/quote.h"
 #include "db/adodb.h"
-#include "db/record_writers.h"
+#include "db/grid_loaders.h"
 #include "db/hq_sql.h"
+#include "db/record_writers.h"
 #include "menu/menu_queries.h"
 #include "menu/usage/usage_page.h"
 

@@ -6,7 +6,7 @@
 #include "common/errlog.h"
 #include "common/flexgrid.h"
 #include "common/quote.h"
-#include "common/stale_edit.h"
+#include "db/stale_edit.h"
 #include "common/status_line.h"
 #include "db/hq_sql.h"
 #include "db/unchanged_value.h"

@@ -1,15 +1,15 @@
-#include "common/rights.h"
+#include "db/rights.h"
 
 #include <QTabWidget>
 #include <QWidget>
 
 #include "common/app_settings.h"
 #include "common/errlog.h"
-#include "common/messages.h"
 #include "common/prompts.h"
 #include "common/quote.h"
 #include "common/settings_store.h"
 #include "db/adodb.h"
+#include "db/messages.h"
 
 namespace {
 
@@ -118,9 +118,15 @@ bool SetRight(const QString& progName, QString& msg, QWidget* window) {
   // Each start consumes one hand-over of the menu program.
   a.GrpID = ReadSetting(kSys, kId, QStringLiteral("GrpID"));
   a.UserID = ReadSetting(kSys, kId, QStringLiteral("UserID"));
-  WriteSetting(kSys, kId, QStringLiteral("DAZAZOCNTSTR"), QString());
-  WriteSetting(kSys, kId, QStringLiteral("GrpID"), QString());
-  WriteSetting(kSys, kId, QStringLiteral("UserID"), QString());
+  // A hand-over that cannot be cleared would let the next start act as this user again.
+  QString why;
+  for (const QString& key : {QStringLiteral("DAZAZOCNTSTR"), QStringLiteral("GrpID"),
+                             QStringLiteral("UserID")}) {
+    if (!WriteSetting(kSys, kId, key, QString(), &why)) {
+      msg = QStringLiteral("無法清除選單程式交付的使用者資料: ") + why;
+      return false;
+    }
+  }
   return CheckRight(progName, msg, window);
 }
 

@@ -1,4 +1,4 @@
-#include "common/messages.h"
+#include "db/messages.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "common/grid_loaders.h"
+#include "db/grid_loaders.h"
 
 #include "common/dates.h"
 #include "common/err.h"

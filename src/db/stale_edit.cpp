@@ -1,4 +1,4 @@
-#include "common/stale_edit.h"
+#include "db/stale_edit.h"
 
 #include "common/errlog.h"
 #include "common/flexgrid.h"

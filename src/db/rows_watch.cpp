@@ -1,4 +1,4 @@
-#include "common/rows_watch.h"
+#include "db/rows_watch.h"
 
 #include <QCryptographicHash>
 

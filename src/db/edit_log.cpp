@@ -1,4 +1,4 @@
-#include "common/edit_log.h"
+#include "db/edit_log.h"
 
 #include "common/app_settings.h"
 #include "common/err.h"
