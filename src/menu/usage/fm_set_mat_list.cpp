@@ -171,14 +171,18 @@ void fmSetMatList::cmdOK_Click() {
       return;
     }
     const QString typeCode = MaterialTypeCode(TypeNo);
-    // The category's row is locked first: a colleague's renumbering, deletion or save of the
-    // same category waits for this one (or this one for it), and the materials of the
-    // category are then checked and written against what is committed.
+    // The category's row and its items are locked first: a colleague's renumbering, deletion
+    // or save of the same category waits for this one (or this one for it), and the materials
+    // of the category are then checked and written against what is committed. Items whose
+    // category has no row of its own are set up as before.
     bool gone = false;
     const bool written = RunHQTransaction([&] {
-      const long long locked = LockCategory(HQConnection(), SqlNumber(TypeNo));
-      if (locked < 0) return false;
-      if (locked == 0) {
+      const long long category = LockCategory(HQConnection(), SqlNumber(TypeNo));
+      if (category < 0) return false;
+      const long long items = LockRows(HQConnection(), QStringLiteral("MenuItem"),
+                                       QStringLiteral("TypeNo = ") + SqlNumber(TypeNo));
+      if (items < 0) return false;
+      if (category == 0 && items == 0) {
         gone = true;
         return false;
       }
