@@ -166,6 +166,10 @@ int RunXX(const CommandLine& cl, const BatchConsole& io) {
     io.err(QStringLiteral("the folder cannot be created: ") + QDir::toNativeSeparators(r.folder));
     return kBatchFailed;
   }
+  if (!r.error.isEmpty()) {
+    io.err(r.error);
+    return kBatchFailed;
+  }
   for (const QString& f : r.failed) io.err(QStringLiteral("分店XX檔轉出失敗: ") + f);
   if (!r.workFileSaved)
     io.err(QStringLiteral("the work file cannot be written: ") +

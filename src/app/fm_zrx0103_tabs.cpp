@@ -11,18 +11,38 @@
 #include "menu/note/note_page.h"
 #include "menu/set_item/set_item_page.h"
 #include "menu/usage/usage_page.h"
+#include "db/rows_watch.h"
+#include "pricechange/price_change_grid.h"
 #include "pricechange/price_change_page.h"
 #include "store/store_check_page.h"
 
 void fmZRX0103::tabPage_Switch(int oldTab, int newTab, bool& cancel) {
   // A message of the tab being left does not stay to be read as one of the tab entered.
   elaMsg->clear();
+  // The rows of a tab that keeps them are remembered as it is left: shown again after another
+  // user changed them, it offers to reload them.
+  switch (oldTab) {
+    case TabCategory: categoryPage->rowsWatch.take(); break;
+    case TabItem: itemPage->rowsWatch.take(); break;
+    case TabPriceChange: priceChangePage->rowsWatch.take(); break;
+    default: break;
+  }
   switch (newTab) {
     case TabCategory:
       tabPage->setTabText(TabItem, QStringLiteral("品項設定"));
+      OfferReload(categoryPage->rowsWatch, categoryPage->fg0, 0,
+                  [this] { categoryPage->LoadCategories(); });
       break;
     case TabItem:
-      if (oldTab == TabCategory) EnterItemTab();  // from any other tab the list stays
+      if (oldTab == TabCategory)
+        EnterItemTab();
+      else  // from any other tab the list stays
+        OfferReload(itemPage->rowsWatch, itemPage->fg1, 0,
+                    [this] { itemPage->ReloadItems(itemPage->LoadedTypeNo); });
+      break;
+    case TabPriceChange:
+      OfferReload(priceChangePage->rowsWatch, priceChangePage->fg3, Fg3RNo,
+                  [this] { priceChangePage->GetPCData(); });
       break;
     case TabUsage:
       if (CurrentItemRow() < 0) {

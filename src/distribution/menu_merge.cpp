@@ -13,6 +13,7 @@
 #include "db/connection.h"
 #include "db/hq_transaction.h"
 #include "db/recordset.h"
+#include "db/row_lock.h"
 #include "distribution/menu_merge_file.h"
 
 namespace {
@@ -120,9 +121,12 @@ class RowLoader {
     // SS export deletes them without one); side items and automatic notes have none.
     const qlonglong categoryRange = table_.kind == MenuTable::Item ? 9999 : 999;
     if (typeNo < categoryRange) {
-      if (!Finds(QStringLiteral("select RNo from menutype ") + QStringLiteral(" where typeno = ?"),
-                 {typeNo}, found))
-        return false;
+      // The category's row stays locked until the file is merged: a colleague's renumbering
+      // or deletion of it waits for the merge (or the merge for it).
+      const long long locked =
+          LockRows(db_, QStringLiteral("menutype"), QStringLiteral("typeno = ?"), {typeNo});
+      if (locked < 0) return false;
+      found = locked > 0;
       if (!found) {
         why = QStringLiteral("類別 ") + number + QStringLiteral(" 不在總部MENU中");
         return true;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <vector>
 
+#include "common/export_folder_lock.h"
 #include "common/dates.h"
 #include "common/err.h"
 #include "common/errlog.h"
@@ -102,6 +103,12 @@ SharedExportResult ExportSharedData(const QString& folderText, const SharedExpor
                    QStringLiteral("無法建立轉出目錄(") + folder + QStringLiteral(")"));
   if (!options.any())
     return Outcome(SharedExportStatus::NothingTicked, QStringLiteral("請勾選要轉出的資料類型"));
+
+  // One export at a time into the folder: another one running there is waited for or stops
+  // this one, as the user chooses.
+  ExportFolderLock lock(folder);
+  QString busy;
+  if (!ClaimExportFolder(lock, &busy)) return Outcome(SharedExportStatus::FolderBusy, busy);
 
   ClearErr();
   const QDateTime now = when.isValid() ? when : QDateTime::currentDateTime();

@@ -23,6 +23,7 @@ enum class SharedExportStatus {
   NoFolder,          // "未設定存放目錄的位置"
   FolderNotCreated,  // "無法建立轉出目錄(" + folder + ")"
   NothingTicked,     // "請勾選要轉出的資料類型"
+  FolderBusy,        // another export into the folder runs and the user stopped this one
   Failed,            // a database or file error; Err() holds it, message says what failed
 };
 

@@ -4,6 +4,8 @@
 #include <QDir>
 
 #include "common/app_settings.h"
+#include "common/err.h"
+#include "common/export_folder_lock.h"
 #include "common/big5.h"
 #include "common/errlog.h"
 #include "common/logs.h"
@@ -267,6 +269,13 @@ SSExportResult RunSSExport(const QString& ftpRoot, const QDate& useDate, const Q
   const QDateTime started = QDateTime::currentDateTime();
   SSExportResult result;
   if (!PrepareStoreFileFolder(ftpRoot, result.folder, &result.error)) return result;
+  // One export at a time into the folder: another one running there is waited for or stops
+  // this one, as the user chooses.
+  ExportFolderLock lock(result.folder);
+  if (!ClaimExportFolder(lock, &result.error, say)) {
+    SetErr(kFileErrorNumber, result.error);
+    return result;
+  }
   RemoveOutdatedFiles(result.folder, QStringLiteral("SS"), QDate::currentDate());
   RemoveStaleTempFiles(result.folder, QStringLiteral("SS"), started);
 
@@ -286,6 +295,7 @@ SSExportResult RunSSExport(const QString& ftpRoot, const QDate& useDate, const Q
   for (int i = 0; i < stores.size(); ++i) {
     const QString& storeID = stores.at(i);
     say(QStringLiteral("開始轉出") + storeID + QStringLiteral("的MENU"));
+    lock.refresh();
     const QString refused = CheckStoreIDForFileName(storeID);
     if (!refused.isEmpty()) {
       TellSkippedStore(refused);

@@ -1,5 +1,6 @@
 #include "distribution/xx_files.h"
 
+#include "common/export_folder_lock.h"
 #include "common/app_settings.h"
 #include "common/big5.h"
 #include "common/err.h"
@@ -138,6 +139,10 @@ XXExportResult RunXXExport(const QString& ftpRoot, const QDate& useDate, const Q
     result.folderMissing = true;
     return result;
   }
+  // One export at a time into the folder: another one running there is waited for or stops
+  // this one, as the user chooses.
+  ExportFolderLock lock(result.folder);
+  if (!ClaimExportFolder(lock, &result.error, status)) return result;
   RemoveOutdatedFiles(result.folder, QStringLiteral("XX"), QDate::currentDate());
   RemoveStaleTempFiles(result.folder, QStringLiteral("XX"), started);
 
@@ -147,6 +152,7 @@ XXExportResult RunXXExport(const QString& ftpRoot, const QDate& useDate, const Q
     const QString begin = QStringLiteral("開始轉出") + store + QStringLiteral("的參數代碼設定檔");
     WriteLog(begin);
     Tell(status, begin);
+    lock.refresh();
     const QString refused = CheckStoreIDForFileName(store);
     if (!refused.isEmpty()) {
       TellSkippedStore(refused);

@@ -79,6 +79,7 @@ struct XXExportResult {
   QStringList skipped;    // IDs of the stores whose ID cannot stand in a file name (no file)
   bool workFileSaved = false;
   bool folderMissing = false;  // the StoreSS folder could not be created: nothing written
+  QString error;  // set when another export into the folder stopped this one: nothing written
 };
 
 // The export after its checks (dates, FTP root, CheckXXData): creates the StoreSS folder below

@@ -12,6 +12,7 @@
 #include "db/file_literal.h"
 #include "db/hq_transaction.h"
 #include "db/record_writers.h"
+#include "db/row_lock.h"
 #include "pricechange/load_log.h"
 
 namespace {
@@ -101,11 +102,12 @@ class PCLoad {
     const QVariant typeNo = row.TypeNo;
     const QVariant name = TrimBlanks(row.ItemName);
     if (Val(row.TypeNo) < 10000) {
-      RecordSet rs = db_->query(QStringLiteral("Select RNo FROM MENUTYPE ") +
-                                    QStringLiteral(" WHERE TypeNo = ?"),
-                                {typeNo});
-      if (!rs.isOpen()) return false;
-      if (rs.eof()) {
+      // The category's row stays locked until the load ends: a colleague's renumbering or
+      // deletion of it, or an item inserted into it, waits for the load (or the load for it).
+      const long long category =
+          LockRows(db_, QStringLiteral("MENUTYPE"), QStringLiteral("TypeNo = ?"), {typeNo});
+      if (category < 0) return false;
+      if (category == 0) {
         skip(QStringLiteral("變價檔項目類別無法對應, Line:") + n + QStringLiteral(": 類別 ") + row.TypeNo);
         return true;
       }

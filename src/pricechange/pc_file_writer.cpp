@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "common/export_folder_lock.h"
 #include "common/app_settings.h"
 #include "common/dates.h"
 #include "common/err.h"
@@ -105,7 +106,15 @@ QString GenPCFile(const QString& folder, const QDate& date, bool begin,
     LogError(QStringLiteral("fmZRX0103_GenPCFile"));
     return {};
   }
+  // One export at a time into the folder: another one running there is waited for or stops
+  // this one, as the user chooses.
+  ExportFolderLock lock(folder);
   QString error;
+  if (!ClaimExportFolder(lock, &error)) {
+    SetErr(kFileErrorNumber, error);
+    LogError(QStringLiteral("fmZRX0103_GenPCFile"));
+    return {};
+  }
   if (!WriteStoreFile(QDir(folder).filePath(name), lines, &error)) {
     SetErr(kFileErrorNumber, error);
     LogError(QStringLiteral("fmZRX0103_GenPCFile"));

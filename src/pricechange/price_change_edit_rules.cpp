@@ -12,15 +12,15 @@ QString UpdateSql(const QString& columnAndValue, const QString& rno) {
          QStringLiteral(" Where rno =  ") + SqlNumber(rno);
 }
 
-Fg3EditResult Refused(const QString& message) { return {message, {}, {}}; }
+Fg3EditResult Refused(const QString& message) { return {message, {}, {}, {}}; }
 
 Fg3EditResult Number(const QString& column, const QString& text, const QString& rno) {
   const QString value = SqlNumber(text);
-  return {{}, value, UpdateSql(column + QStringLiteral(" = ") + value, rno)};
+  return {{}, value, UpdateSql(column + QStringLiteral(" = ") + value, rno), column, true};
 }
 
 Fg3EditResult Text(const QString& column, const QString& text, const QString& rno) {
-  return {{}, text, UpdateSql(column + QStringLiteral(" = ") + QuoteStr(text), rno)};
+  return {{}, text, UpdateSql(column + QStringLiteral(" = ") + QuoteStr(text), rno), column, false};
 }
 
 }  // namespace
@@ -62,6 +62,6 @@ Fg3EditResult Fg3Edit(int col, const QString& text, const QString& rno) {
     case Fg3ItemCode: return Text(QStringLiteral("ItemCode"), text, rno);
     case Fg3CtrlFlag: return Text(QStringLiteral("CtrlFlag"), text, rno);
     case Fg3AvailTime: return Text(QStringLiteral("AvailTime"), text, rno);
-    default: return {{}, text, {}};  // 顏色代碼: shown only
+    default: return {{}, text, {}, {}};  // 顏色代碼: shown only
   }
 }

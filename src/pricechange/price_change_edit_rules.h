@@ -7,6 +7,8 @@ struct Fg3EditResult {
   QString message;   // non-empty: the edit is refused with this status text
   QString cellText;  // the text the cell receives (numbers as their value, codes upper-cased)
   QString sql;       // the update of the row; empty when nothing is stored
+  QString column;    // the PriceChange column it writes
+  bool number = false;  // whether that column holds a number
 };
 
 // True for the columns that cannot be edited (key, category number, item name, rno).

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "db/rows_watch.h"
 #include "db/record_writers.h"
 
 class FlexGrid;
@@ -66,6 +67,9 @@ class PriceChangePage : public QWidget {
   QPushButton* cmdSelectDir;
   QLineEdit* txtDir;
   QLabel* lblDirNote;
+  // The batch as last shown: the main window offers to reload it when the tab is shown again
+  // after its rows were changed.
+  RowsWatch rowsWatch;
 
   // Today's date as the old-price search of 加入品項 takes it.
   QDate (*currentDate)() = &QDate::currentDate;

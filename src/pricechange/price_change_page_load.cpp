@@ -73,13 +73,13 @@ void PriceChangePage::FinishRows() {
 
 void PriceChangePage::GetPCData() {
   if (txtDateB->text().trimmed().isEmpty()) return;
-  QString sql = QStringLiteral("Select * from PriceChange ") + QStringLiteral(" Where DateB = ") +
-                QuotedDateB();
+  QString batch = QStringLiteral(" DateB = ") + QuotedDateB();
   if (txtDateE->text().trimmed().isEmpty())
-    sql += QStringLiteral("    and DateE is NULL");
+    batch += QStringLiteral("    and DateE is NULL");
   else
-    sql += QStringLiteral("    and DateE = ") + QuotedDateE();
-  sql += QStringLiteral(" Order by typeno , itemno ");
+    batch += QStringLiteral("    and DateE = ") + QuotedDateE();
+  const QString sql = QStringLiteral("Select * from PriceChange ") + QStringLiteral(" Where") + batch +
+                      QStringLiteral(" Order by typeno , itemno ");
   RecordSet rs = QueryHQ(sql);
   if (!rs.isOpen()) {
     LogError(QStringLiteral("fmZRX0103_GetPCData"));
@@ -87,6 +87,8 @@ void PriceChangePage::GetPCData() {
   }
   fg3->clearData();
   stoppedItemNo_.clear();
+  rowsWatch.watch(QStringLiteral("PriceChange"), batch);
+  rowsWatch.take();
   if (rs.eof()) return;
   fg3->setRedraw(false);
   for (; !rs.eof(); rs.moveNext()) AppendRow(PriceChangeFromRecord(rs));

@@ -4,9 +4,11 @@
 #include "common/flexgrid.h"
 #include "common/page_kit.h"
 #include "common/quote.h"
+#include "db/stale_edit.h"
 #include "common/status_line.h"
 #include "db/recordset.h"
 #include "db/hq_sql.h"
+#include "db/unchanged_value.h"
 #include "pricechange/price_change_grid.h"
 #include "pricechange/price_change_page.h"
 
@@ -60,9 +62,17 @@ void PriceChangePage::cmdStopSale_Click() {
   const bool restoring = current == kStopped;
   const QString itemNo = restoring ? ItemNoToRestore(r) : kStopped;
   if (itemNo.isEmpty()) return;
-  if (ExecHQ(QStringLiteral("Update priceChange set itemNo = ") + SqlNumber(itemNo) +
-             QStringLiteral(" where rno = ") + SqlNumber(rno)) < 0) {
+  const long long n = ExecHQ(QStringLiteral("Update priceChange set itemNo = ") + SqlNumber(itemNo) +
+                             QStringLiteral(" where rno = ") + SqlNumber(rno) +
+                             SameNumberSql(QStringLiteral("itemNo"), current));
+  if (n < 0) {
     LogError(kStopSale);
+    return;
+  }
+  if (n == 0) {  // another user changed the number first: the cell shows what is stored
+    ShowStaleCell(fg3, r, Fg3ItemNo,
+                  QStringLiteral("Select ItemNo From PriceChange Where rno = ") + SqlNumber(rno),
+                  kStopSale);
     return;
   }
   if (restoring)

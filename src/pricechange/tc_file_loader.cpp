@@ -10,6 +10,7 @@
 #include "db/column_fit.h"
 #include "db/file_literal.h"
 #include "db/hq_transaction.h"
+#include "db/row_lock.h"
 #include "db/table_columns.h"
 #include "pricechange/load_log.h"
 
@@ -131,6 +132,10 @@ class TCLoad {
     if (s.table == QLatin1String("MENUTYPE")) {
       ++count;
       const QVariant typeNo = row.values[s.typeNo].bindValue();
+      // The category's rows stay locked until the load ends: a colleague's change of the
+      // category, or an item inserted into it, waits for the load (or the load for it).
+      if (LockRows(db_, QStringLiteral("menutype"), QStringLiteral("typeno = ?"), {typeNo}) < 0)
+        return false;
       // The category is replaced: its set items' side items, its row, notes and items go first.
       if (db_->exec(QStringLiteral("Delete from menuitem ") + QStringLiteral(" where typeno > 10000 ") +
                         QStringLiteral(" and remark in ( select ItemName from menuitem ") +

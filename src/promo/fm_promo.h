@@ -26,7 +26,8 @@ class fmPromo : public QDialog {
   enum ListCol {
     colRNo = 0, colPromoName, colMatchItem, colMatchGroup, colMatchItem2, colMatchGroup2, colPDateB,
     colPDateE, colPromoType, colCheckItem, colCheckGroup, colPriceCode, colMatchQty, colRemark,
-    colStoreID, colUserID, colFileDate, colUpdDate
+    colStoreID, colUserID, colFileDate, colUpdDate,
+    colUpdStamp  // hidden: the record's version (PromoListQuery)
   };
 
   explicit fmPromo(QWidget* parent = nullptr);
@@ -135,6 +136,9 @@ class fmPromo : public QDialog {
   // After a save whose row could not be read back into the list: the list is read again and
   // the row with record number rno made current; the window leaves the edit mode either way.
   void RequeryShowing(const QString& rno);
+  // After a save that another user's save or deletion of the record came before: tells the
+  // user and shows the record as stored (the list read again).
+  void ShowStaleRecord(const QString& rno);
   // Blanks the open-date markers of one list row.
   void BlankOpenDates(int row);
   int DataRows() const;

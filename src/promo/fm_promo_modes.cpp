@@ -34,6 +34,8 @@ void fmPromo::SetupList() {
   fgList->setFormatString(QStringLiteral(
       "<記錄序號|<促銷名稱|<促銷商品|<促銷群組|<促銷商品2|<促銷群組2|<有效起日|<有效迄日|<促銷類型|"
       "<折扣商品|<折扣群組|<折扣代碼|>核對數量|<備註|<適用分店|<人員代號|<建檔日|<更新日"));
+  fgList->setCols(colUpdStamp + 1);
+  fgList->setColHidden(colUpdStamp, true);
   for (int c = 0; c < fgList->cols(); ++c) fgList->setHeaderAlignment(c, Qt::AlignCenter);
   fgList->setSelectionMode(FlexGrid::SelectionMode::ByRow);
   fgList->setEditable(false);

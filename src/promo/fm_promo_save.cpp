@@ -5,11 +5,13 @@
 
 #include "common/app_settings.h"
 #include "common/busy_guard.h"
+#include "common/errlog.h"
 #include "common/flexgrid.h"
 #include "common/page_kit.h"
 #include "common/prompts.h"
 #include "common/status_line.h"
 #include "db/adodb.h"
+#include "db/hq_sql.h"
 #include "db/grid_loaders.h"
 #include "db/hq_transaction.h"
 #include "db/messages.h"
@@ -93,8 +95,15 @@ bool fmPromo::ExecAddNew() {
 bool fmPromo::ExecUpdate() {
   return RunLogged(QStringLiteral("ExecUpdate"), false, [&] {
     if (!DataCheck(*this)) return false;
-    const PromoL2Row r = RecordFromForm();
-    if (!RunHQTransaction([&] { return UPD_PROMOL2(r); })) {
+    PromoL2Row r = RecordFromForm();
+    const int shown = CurrentDataRow(fgList);
+    if (shown >= 0) r.UpdStamp = fgList->textMatrix(shown, colUpdStamp);
+    bool stale = false;
+    if (!RunHQTransaction([&] { return UPD_PROMOL2(r, HQConnection(), &stale); })) {
+      if (stale) {
+        ShowStaleRecord(r.RNo);
+        return false;
+      }
       elaMsg->setText(LocalMsg(QStringLiteral("ErrorIO")));
       return false;
     }
@@ -114,6 +123,22 @@ bool fmPromo::ExecUpdate() {
     elaMsg->setText(LocalMsg(QStringLiteral("UPDATED")));
     return true;
   });
+}
+
+void fmPromo::ShowStaleRecord(const QString& rno) {
+  // Another user saved or deleted the promotion first: nothing was written; the list and the
+  // form show the record as it is stored now.
+  RecordSet rs = QueryHQ(QStringLiteral("Select RNo From PROMOL2 Where RNo = ") + NumText(Val(rno)));
+  if (!rs.isOpen()) {
+    LogError(QStringLiteral("ExecUpdate"));
+    return;
+  }
+  const bool gone = rs.eof();
+  MsgBox(gone ? QStringLiteral("此筆促銷資料已被其他使用者刪除，您的修改未存入")
+              : QStringLiteral("此筆促銷資料已被其他使用者修改，您的修改未存入") +
+                    QStringLiteral("\r\n") + QStringLiteral("畫面已顯示目前的資料"),
+         MsgIcon::Warning);
+  RequeryShowing(rno);
 }
 
 void fmPromo::cmdExec_Click() {

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "common/export_folder_lock.h"
 #include "common/err.h"
 #include "common/errlog.h"
 #include "common/files.h"
@@ -122,6 +123,11 @@ QString PPFileName(const QDate& day) {
 
 PPExportResult ExportPPFile(const QString& folder, const QDate& today) {
   if (!FolderExists(folder)) return Fail(QStringLiteral("no such folder: ") + folder);
+  // One export at a time into the folder: another one running there is waited for or stops
+  // this one, as the user chooses.
+  ExportFolderLock lock(folder);
+  QString busy;
+  if (!ClaimExportFolder(lock, &busy)) return Fail(busy);
   // Temporary files of a run that was killed before its file took its name (the new PP file,
   // an older .bak held aside; older versions wrote the new file under a temporary name of its
   // temporary name).

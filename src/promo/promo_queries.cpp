@@ -1,19 +1,25 @@
 #include "promo/promo_queries.h"
 
 #include "common/quote.h"
+#include "db/unchanged_value.h"
 
 namespace {
 
-QString Columns() {
+QString SelectList() {
   return QStringLiteral(" promoname , matchitem , matchGroup ,  matchitem2 , matchgroup2 ,") +
          QStringLiteral(" pDateb , pdatee, promotype , checkitem , ") +
          QStringLiteral(" checkgroup , PriceCode , matchqty , remark ,") +
-         QStringLiteral(" storeid , userid , filedate , upddate from promoL2 ");
+         QStringLiteral(" storeid , userid , filedate , upddate");
 }
+
+QString Columns() { return SelectList() + QStringLiteral(" from promoL2 "); }
 
 }  // namespace
 
-QString PromoListQuery() { return QStringLiteral("Select rno ,") + Columns(); }
+QString PromoListQuery() {
+  return QStringLiteral("Select rno ,") + SelectList() + QStringLiteral(" , ") +
+         TimeStampTextSql(QStringLiteral("upddate")) + QStringLiteral(" as UpdStamp from promoL2 ");
+}
 
 QString PromoFileQuery(const QDate& today) {
   return QStringLiteral("Select") + Columns() + QStringLiteral(" where pdatee > ") +

@@ -3,7 +3,8 @@
 #include <QDate>
 #include <QString>
 
-// The list's base query (record number first, then the columns of the PP file).
+// The list's base query (record number first, then the columns of the PP file, then UpdStamp:
+// the exact text of the update time, the record's version for a save).
 QString PromoListQuery();
 // The columns of the PP file, from the same select list without the record number.
 QString PromoFileQuery(const QDate& today);

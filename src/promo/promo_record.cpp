@@ -10,6 +10,7 @@
 #include "common/quote.h"
 #include "db/connection.h"
 #include "db/recordset.h"
+#include "db/unchanged_value.h"
 
 namespace {
 
@@ -154,6 +155,7 @@ PromoL2Row PromoRowFromRecord(const RecordSet& rs) {
   r.Remark = f("Remark");
   r.StoreID = f("StoreID");
   r.UserID = f("UserID");
+  r.UpdStamp = f("UpdStamp");
   return r;
 }
 
@@ -184,7 +186,8 @@ QString PromoL2UpdateSql(const PromoL2Row& row) {
   for (const auto& [name, value] : RowColumns(row))
     sql += QStringLiteral(" ") + name + QStringLiteral(" = ") + value + QStringLiteral(", ");
   return sql + QStringLiteral(" FileDate =  FileDate , ") + QStringLiteral(" UpdDate =  ") +
-         App().NowSQL + QStringLiteral(" WHERE RNo = ") + Num(row.RNo);
+         App().NowSQL + QStringLiteral(" WHERE RNo = ") + Num(row.RNo) +
+         SameTimeStampSql(QStringLiteral("UpdDate"), row.UpdStamp);
 }
 
 bool ADD_PromoL2(PromoL2Row& row, Connection* c) {
@@ -203,7 +206,7 @@ bool ADD_PromoL2(PromoL2Row& row, Connection* c) {
   return true;
 }
 
-bool UPD_PROMOL2(const PromoL2Row& row, Connection* c) {
+bool UPD_PROMOL2(const PromoL2Row& row, Connection* c, bool* stale) {
   const QString routine = QStringLiteral("UPD_PROMOL2");
   if (!Ready(c)) {
     LogError(routine);
@@ -212,6 +215,10 @@ bool UPD_PROMOL2(const PromoL2Row& row, Connection* c) {
   const long long n = c->exec(PromoL2UpdateSql(row));
   if (n < 0) {
     LogError(routine);
+    return false;
+  }
+  if (n == 0 && stale) {
+    *stale = true;
     return false;
   }
   if (n != 1) {

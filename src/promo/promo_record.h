@@ -14,6 +14,9 @@ class RecordSet;
 struct PromoL2Row {
   QString RNo, PromoName, MatchItem, MatchGroup, MatchItem2, MatchGroup2, PDateB, PDateE,
       PromoType, CheckItem, CheckGroup, PriceCode, MatchQty, Remark, StoreID, UserID;
+  // The record's version when it was read: the exact text of its update time (the list's
+  // column UpdStamp, PromoListQuery); empty for a record never updated. Not a column.
+  QString UpdStamp;
 };
 
 // Stored for a promotion without a first or a last day; the list shows both as empty.
@@ -62,6 +65,9 @@ QString PromoL2UpdateSql(const PromoL2Row& row);
 // Inserts the row (FileDate the database's current time) and reads its new record number into
 // row.RNo. False after an error, logged and shown as "ADD_PromoL2".
 bool ADD_PromoL2(PromoL2Row& row, Connection* c = HQConnection());
-// Updates every column of the row RNo (FileDate kept, UpdDate the current time). False after an
-// error, logged and shown as "UPD_PROMOL2", or when no row has that number.
-bool UPD_PROMOL2(const PromoL2Row& row, Connection* c = HQConnection());
+// Updates every column of the row RNo (FileDate kept, UpdDate the current time), only while
+// the record still has the version row.UpdStamp: it writes over nothing another user saved
+// since the record was read. False after an error, logged and shown as "UPD_PROMOL2"; when no
+// row was changed (another user saved or deleted the record first) false with *stale set
+// when stale is given, otherwise logged and shown as an error.
+bool UPD_PROMOL2(const PromoL2Row& row, Connection* c = HQConnection(), bool* stale = nullptr);

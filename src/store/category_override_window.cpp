@@ -85,6 +85,7 @@ bool fmSpecialType::InitForm() {
                                QStringLiteral("   and typeno = ") + typeNo +
                                QStringLiteral("   and itemname = '' ") + kFirstRowFirst);
     if (!rs.isOpen()) return false;
+    RememberStoredRow(fgList, r, rs.eof() ? nullptr : &rs);
     if (!rs.eof()) {
       fgList->setTextMatrix(r, colNoSale, rs.text(QStringLiteral("NoSale")).toUpper());
       fgList->setTextMatrix(r, colRemark, rs.text(QStringLiteral("Remark")));
@@ -136,7 +137,9 @@ void fmSpecialType::SaveRow(int r) {
   row.Remark = fgList->textMatrix(r, colRemark);
 
   bool update = false;
-  if (!WriteOverrideRow(fgList, r, colRNo, row, update))
+  const OverrideWrite written = WriteOverrideRow(fgList, r, colRNo, row, update);
+  if (written == OverrideWrite::Stale) staleStores_ << row.StoreID;
+  if (written == OverrideWrite::Failed)
     LogSaveFailure((update ? QStringLiteral("類別更新失敗，店代號：")
                            : QStringLiteral("類別新增失敗，店代號：")) +
                    row.StoreID + QStringLiteral(" 類別：") + typeNo_ + QStringLiteral("-"));
@@ -145,8 +148,12 @@ void fmSpecialType::SaveRow(int r) {
 void fmSpecialType::cmdOK_Click() {
   RunLoggedVoid(Routine("cmdOK_Click"), [&] {
     SaveAndClose([&] {
+      staleStores_.clear();
       SaveStoreRows(this, fgList, [&](int r) { SaveRow(r); });
-      return true;
+      // Stores another user changed first: told, and the window shows what is stored now.
+      return ReloadAfterStaleStores(staleStores_, [this] {
+        if (!InitForm()) LogError(Routine("InitForm"));
+      });
     });
   });
 }

@@ -45,6 +45,7 @@ class fmSpecialType : public OverrideWindow {
 
   QStringList stores_;
   QString typeNo_;
+  QStringList staleStores_;  // of the last 確定: rows another user changed first
 };
 
 // Opens the category override window for every store of the store list (StoreListText());

@@ -165,6 +165,7 @@ bool fmSpecialItem::InitForm() {
       cells[colRNo] = QStringLiteral("0");
     }
     fgList->addRow(cells);
+    RememberStoredRow(fgList, r, rs.eof() ? nullptr : &rs);
     if (cells[colImgFile].startsWith(QLatin1String("&H"))) PaintColourCell(fgList, r, colImgFile);
   }
   fgList->autoSizeAll();

@@ -66,6 +66,7 @@ class fmSpecialItem : public OverrideWindow {
   void SaveRow(int row);
 
   QStringList stores_;
+  QStringList staleStores_;  // of the last 確定: rows another user changed first
   QString typeNo_;
   QString s1TypeNo_;
   QString itemName_;

@@ -102,7 +102,9 @@ void fmSpecialItem::SaveRow(int r) {
   row.Opt1 = cell(colOpt1);
 
   bool update = false;
-  if (!WriteOverrideRow(fgList, r, colRNo, row, update))
+  const OverrideWrite written = WriteOverrideRow(fgList, r, colRNo, row, update);
+  if (written == OverrideWrite::Stale) staleStores_ << row.StoreID;
+  if (written == OverrideWrite::Failed)
     LogSaveFailure((update ? QStringLiteral("單品更新失敗，店代號：")
                            : QStringLiteral("單品新增失敗，店代號：")) +
                    row.StoreID + QStringLiteral(" 類別：") + typeNo_ + QStringLiteral("--") +
@@ -112,8 +114,12 @@ void fmSpecialItem::SaveRow(int r) {
 void fmSpecialItem::cmdOK_Click() {
   RunLoggedVoid(Routine("cmdOK_Click"), [&] {
     const bool saved = SaveAndClose([&] {
+      staleStores_.clear();
       SaveStoreRows(this, fgList, [&](int r) { SaveRow(r); });
-      return true;
+      // Stores another user changed first: told, and the window shows what is stored now.
+      return ReloadAfterStaleStores(staleStores_, [this] {
+        if (!InitForm()) LogError(Routine("InitForm"));
+      });
     });
     if (saved) WriteLog(QStringLiteral("單品設定完成: ") + itemName_);
   });

@@ -71,7 +71,7 @@ bool fmSpecialMat::InitForm() {
   const QString routine = Routine("InitForm");
   const bool ok = RunLogged(routine, false, [&] {
     setupGrid();
-    if (loadStores() && loadMaterialList()) return true;
+    if (readStoredRows(storedRows_) && loadStores() && loadMaterialList()) return true;
     LogError(routine);
     return false;
   });
@@ -128,6 +128,22 @@ bool fmSpecialMat::loadStores() {
   }
   fgList->setRedraw(true);
   return ok;
+}
+
+bool fmSpecialMat::readStoredRows(QString& rows) {
+  rows.clear();
+  RecordSet rs = HQQuery(QStringLiteral("select RNo, StoreID, SubMatName, SubStkNo, UQty1, UQty2, ") +
+                         QStringLiteral("UQty3, UQty4, UQty5, Remark from MatSS") +
+                         QStringLiteral(" where itemname = ") + QuoteStr(itemName_) +
+                         QStringLiteral("   and MatName = ") + QuoteStr(matName_) +
+                         OverrideGrid::kFirstRowFirst);
+  if (!rs.isOpen()) return false;
+  for (; !rs.eof(); rs.moveNext()) {
+    QStringList fields;
+    for (int i = 0; i < rs.fieldCount(); ++i) fields << rs.text(i);
+    rows += fields.join(QLatin1Char('\t')) + QLatin1Char('\n');
+  }
+  return true;
 }
 
 bool fmSpecialMat::loadMaterialList() {

@@ -67,10 +67,16 @@ class fmSpecialMat : public OverrideWindow {
   // The end of an edit of 置換物料: stock number and default quantities, then the question
   // whether every store's and item's use of the old substitute changes too.
   bool chooseSubstitute(int row, const QString& newText);
-  // Writes the grid in one transaction; false (old rows kept) when a statement failed.
-  bool saveRows();
+  // Writes the grid in one transaction that first locks the item's MatSS rows of the material
+  // and finds them still as loaded; false (old rows kept) when a statement failed (logged) or,
+  // with stale set, when another user changed them first.
+  bool saveRows(bool& stale);
+  // The MatSS rows of the item and material as stored, as one text (to compare); false after
+  // a failed query (in Err()).
+  bool readStoredRows(QString& rows);
 
   QString storeList_;
   QString itemName_;
   QString matName_;
+  QString storedRows_;  // readStoredRows() when the grid was loaded
 };

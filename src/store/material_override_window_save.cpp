@@ -7,11 +7,13 @@
 #include "common/err.h"
 #include "common/errlog.h"
 #include "common/flexgrid.h"
+#include "common/prompts.h"
 #include "common/quote.h"
 #include "common/status_line.h"
 #include "db/adodb.h"
 #include "db/connection.h"
 #include "db/record_writers.h"
+#include "db/row_lock.h"
 #include "db/recordset.h"
 #include "dialogs/dialog_errors.h"
 #include "store/store_override_grid.h"
@@ -24,14 +26,24 @@ const QString kCmdOK = QStringLiteral("fmSpecialMat_cmdOK_Click");
 void fmSpecialMat::cmdOK_Click() {
   RunLoggedVoid(kCmdOK, [&] {
     SaveAndClose([&] {
-      if (saveRows()) return true;
+      bool stale = false;
+      if (saveRows(stale)) return true;
+      if (stale) {
+        // Another user changed the stores' settings first: the grid shows them as stored now.
+        MsgBox(QStringLiteral("此物料的分店置換設定已被其他使用者修改，您的修改未存入") +
+                   QStringLiteral("\r\n") + QStringLiteral("畫面已重新載入目前的設定"),
+               MsgIcon::Warning);
+        if (!InitForm()) LogError(kCmdOK);
+        return false;
+      }
       DispElaMsg(elaMsg, QStringLiteral("存檔失敗，分店用料設定未變更"));
       return false;
     });
   });
 }
 
-bool fmSpecialMat::saveRows() {
+bool fmSpecialMat::saveRows(bool& stale) {
+  stale = false;
   BusyGuard busy(this);
   Connection* c = OverrideGrid::OpenHQConnection();
   if (!c) {
@@ -45,6 +57,21 @@ bool fmSpecialMat::saveRows() {
   const QString deleteSql = QStringLiteral("delete from MATSS where itemname = ") +
                             QuoteStr(itemName_) + QStringLiteral("  And MatName = ") +
                             QuoteStr(matName_);
+  // The rows stay locked until the end; they must still be those the grid was loaded from.
+  QString now;
+  if (LockRows(c, QStringLiteral("MATSS"),
+               QStringLiteral("itemname = ") + QuoteStr(itemName_) + QStringLiteral(" And MatName = ") +
+                   QuoteStr(matName_)) < 0 ||
+      !readStoredRows(now)) {
+    LogError(kCmdOK);
+    c->rollback();
+    return false;
+  }
+  if (now != storedRows_) {
+    stale = true;
+    c->rollback();
+    return false;
+  }
   if (c->exec(deleteSql) < 0) {
     LogError(kCmdOK);
     c->rollback();

@@ -12,6 +12,8 @@
 #include "common/err.h"
 #include "common/errlog.h"
 #include "common/flexgrid.h"
+#include "db/stale_edit.h"
+#include "db/unchanged_value.h"
 #include "common/page_kit.h"
 #include "common/prompts.h"
 #include "common/quote.h"
@@ -274,6 +276,15 @@ QString CannotSellText(LeftOutReason why, const QString& store, const HQItem& it
 
 }  // namespace
 
+bool StoreCheckPage::TellStaleCell(int row, int col, const QString& store) {
+  if (!FillStoreColumn(col, store)) {
+    LogError(kEditRoutine);
+    return false;
+  }
+  MsgBox(StaleCellText(fgStoreItem->textMatrix(row, col)), MsgIcon::Warning);
+  return false;
+}
+
 bool StoreCheckPage::SaveStoreCell(int row, int col, const QString& text, QString* cell) {
   const int index = ItemOfRow(row);
   Connection* db = HQConnection();
@@ -289,6 +300,10 @@ bool StoreCheckPage::SaveStoreCell(int row, int col, const QString& text, QStrin
     LogError(kEditRoutine);
     return false;
   }
+  // The cell must still say what the store's rows say now: another user may have changed them
+  // since the column was filled. Then nothing is written and the column shows them.
+  const QString shown = fgStoreItem->textMatrix(row, col);
+  if (StoreCheckCells(menu_, rows)[size_t(index)] != shown) return TellStaleCell(row, col, store);
   // The override that applies to the item (the first of its key; a side item's is matched by
   // its set item as well).
   const StoreMenuOverrides overrides(rows);
@@ -300,11 +315,13 @@ bool StoreCheckPage::SaveStoreCell(int row, int col, const QString& text, QStrin
   QString message;
   if (text.isEmpty()) {
     if (found) {
-      const long long n = db->exec(QStringLiteral("Update MenuSS set NoSale = 'V'  Where RNo = ") + rno);
+      const long long n = db->exec(QStringLiteral("Update MenuSS set NoSale = 'V'  Where RNo = ") + rno +
+                                   SameTextSql(QStringLiteral("NoSale"), found->NoSale));
       if (n < 0) {
         LogError(kEditRoutine);
         return false;
       }
+      if (n == 0) return TellStaleCell(row, col, store);
       if (n > 0) message = QStringLiteral("修改設定=>") + what;
     } else {
       MenuSSRow added;
@@ -333,11 +350,13 @@ bool StoreCheckPage::SaveStoreCell(int row, int col, const QString& text, QStrin
       return false;
     }
     if (found) {
-      const long long n = db->exec(QStringLiteral("Delete From MenuSS Where RNo = ") + rno);
+      const long long n = db->exec(QStringLiteral("Delete From MenuSS Where RNo = ") + rno +
+                                   SameTextSql(QStringLiteral("NoSale"), found->NoSale));
       if (n < 0) {
         LogError(kEditRoutine);
         return false;
       }
+      if (n == 0) return TellStaleCell(row, col, store);
       if (n > 0) message = QStringLiteral("刪除設定=>") + what;
     }
   }

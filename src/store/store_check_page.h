@@ -60,7 +60,12 @@ class StoreCheckPage : public QWidget {
   void ConnectEvents();
   // Writes the change of one store cell and shows the store's column as its file now has it
   // (*cell: this cell); false (edit cancelled) when it was refused or could not be written.
+  // The change is made only while the store's rows still give the cell the text it showed
+  // (another user may have changed them): otherwise TellStaleCell.
   bool SaveStoreCell(int row, int col, const QString& text, QString* cell);
+  // The store's column filled again from what is stored and the user told what the cell holds
+  // now; always false (the edit is cancelled).
+  bool TellStaleCell(int row, int col, const QString& store);
   // Fills a store column from the store's MenuSS rows; false after a query error (Err()).
   bool FillStoreColumn(int col, const QString& store);
   // The index in menu_.items of a grid row's item, -1 for other rows.

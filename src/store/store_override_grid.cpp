@@ -7,6 +7,7 @@
 #include "common/app_settings.h"
 #include "common/busy_guard.h"
 #include "common/err.h"
+#include "common/errlog.h"
 #include "common/flexgrid.h"
 #include "common/logs.h"
 #include "common/prompts.h"
@@ -14,6 +15,8 @@
 #include "db/connection.h"
 #include "db/record_writers.h"
 #include "db/recordset.h"
+#include "db/unchanged_value.h"
+#include "common/quote.h"
 #include "dialogs/colour_text.h"
 
 namespace OverrideGrid {
@@ -143,16 +146,86 @@ bool DeleteCurrentSetting(FlexGrid* fg, int rnoCol) {
   return true;
 }
 
-bool WriteOverrideRow(FlexGrid* fg, int row, int rnoCol, MenuSSRow& record, bool& update) {
+namespace {
+
+// The MenuSS columns the save writes, and whether each holds a number.
+const QList<QPair<QString, bool>>& WrittenColumns() {
+  static const QList<QPair<QString, bool>> columns{
+      {QStringLiteral("StoreID"), false}, {QStringLiteral("TypeNo"), true},
+      {QStringLiteral("ItemNo"), true},   {QStringLiteral("ItemName"), false},
+      {QStringLiteral("NoSale"), false},  {QStringLiteral("Price1"), true},
+      {QStringLiteral("Price2"), true},   {QStringLiteral("Price3"), true},
+      {QStringLiteral("KPtype"), false},  {QStringLiteral("ImgFile"), false},
+      {QStringLiteral("CtrlFlag"), false}, {QStringLiteral("AvailTime"), false},
+      {QStringLiteral("Opt1"), false},    {QStringLiteral("Opt2"), false},
+      {QStringLiteral("Remark"), false}};
+  return columns;
+}
+
+// " AND ..." for every remembered column of the row.
+QString SameAsRemembered(const FlexGrid* fg, int row) {
+  const QVariantMap stored = fg->rowData(row).toMap();
+  QString same;
+  for (const auto& [column, number] : WrittenColumns()) {
+    const auto it = stored.constFind(column);
+    if (it == stored.constEnd()) continue;
+    same += number ? SameNumberSql(column, it->toString()) : SameTextSql(column, it->toString());
+  }
+  return same;
+}
+
+}  // namespace
+
+void RememberStoredRow(FlexGrid* fg, int row, const RecordSet* rs) {
+  QVariantMap stored;
+  if (rs)
+    for (const auto& [column, number] : WrittenColumns()) {
+      Q_UNUSED(number);
+      const int i = rs->fieldIndex(column);
+      if (i >= 0) stored.insert(column, rs->text(i));
+    }
+  fg->setRowData(row, stored);
+}
+
+OverrideWrite WriteOverrideRow(FlexGrid* fg, int row, int rnoCol, MenuSSRow& record, bool& update) {
   const QString rno = LeadingNumberText(fg->textMatrix(row, rnoCol));
   update = Val(rno) > 0;
+  Connection* c = OpenHQConnection();
+  if (!c) return OverrideWrite::Failed;
   if (update) {
     record.RNo = rno;
-    return UPD_MENUSS(record);
+    const long long n = c->exec(MenuSSUpdateSql(record) + SameAsRemembered(fg, row));
+    if (n < 0) {
+      LogError(QStringLiteral("UPD_MENUSS"));
+      return OverrideWrite::Failed;
+    }
+    return n == 0 ? OverrideWrite::Stale : OverrideWrite::Written;
   }
-  if (!ADD_MENUSS(record)) return false;
+  RecordSet other = c->query(QStringLiteral("select RNo from MenuSS where StoreID = ") +
+                             QuoteStr(record.StoreID) + QStringLiteral(" and TypeNo = ") +
+                             SqlNumber(record.TypeNo) + QStringLiteral(" and ItemName = ") +
+                             QuoteStr(record.ItemName));
+  if (!other.isOpen()) {
+    LogErrorQuiet(QStringLiteral("ADD_MENUSS"));
+    return OverrideWrite::Failed;
+  }
+  if (!other.eof()) return OverrideWrite::Stale;  // another user added the store's row first
+  if (!ADD_MENUSS(record, c)) return OverrideWrite::Failed;
   fg->setTextMatrix(row, rnoCol, record.RNo);
-  return true;
+  return OverrideWrite::Written;
+}
+
+QString StaleStoresText(const QStringList& stores) {
+  return QStringLiteral("下列分店的設定已被其他使用者修改，您對這些分店的修改未存入：") +
+         QStringLiteral("\r\n") + stores.join(QStringLiteral(", ")) + QStringLiteral("\r\n") +
+         QStringLiteral("畫面已重新載入目前的設定");
+}
+
+bool ReloadAfterStaleStores(const QStringList& staleStores, const std::function<void()>& reload) {
+  if (staleStores.isEmpty()) return true;
+  MsgBox(StaleStoresText(staleStores), MsgIcon::Warning);
+  reload();
+  return false;
 }
 
 void SaveStoreRows(QWidget* window, FlexGrid* fg, const std::function<void(int row)>& saveRow) {

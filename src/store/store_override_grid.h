@@ -11,6 +11,7 @@ class Connection;
 class FlexGrid;
 class QPushButton;
 class QWidget;
+class RecordSet;
 struct MenuSSRow;
 
 namespace OverrideGrid {
@@ -80,10 +81,30 @@ bool DeleteOverrideRow(const FlexGrid* fg, int row, int rnoCol);
 // its grid row removed. False after a database error (the grid row then stays).
 bool DeleteCurrentSetting(FlexGrid* fg, int rnoCol);
 
+// Remembers the MenuSS row a store row was loaded from: the columns of the current record of
+// rs that the save writes (NoSale, Remark, ...); rs null: the store had no row. The save
+// then writes only over those values.
+void RememberStoredRow(FlexGrid* fg, int row, const RecordSet* rs);
+
+// What became of the write of a store row.
+enum class OverrideWrite {
+  Written,
+  Stale,   // another user changed (or added, or deleted) the store's row first: nothing written
+  Failed,  // a database error (in Err())
+};
+
 // Writes the MenuSS row of a store row: updated when the grid row has a record number
 // (rnoCol) greater than 0, otherwise added and its new RNo put into the grid. update tells
-// which; false when the write failed.
-bool WriteOverrideRow(FlexGrid* fg, int row, int rnoCol, MenuSSRow& record, bool& update);
+// which. The update changes the row only while it still holds the values remembered by
+// RememberStoredRow; the insert is made only while the store still has no row of that
+// category and item.
+OverrideWrite WriteOverrideRow(FlexGrid* fg, int row, int rnoCol, MenuSSRow& record, bool& update);
+// After a save that met stores whose rows another user changed first: the message naming them.
+QString StaleStoresText(const QStringList& stores);
+// The end of 確定: true (the window may close) when no store was stale; otherwise the
+// message naming the stores, the grid loaded again by reload (so that it shows what is stored
+// now) and false: the window stays open.
+bool ReloadAfterStaleStores(const QStringList& staleStores, const std::function<void()>& reload);
 // 確定 of the MenuSS windows: saveRow for every store row, the window busy meanwhile.
 void SaveStoreRows(QWidget* window, FlexGrid* fg, const std::function<void(int row)>& saveRow);
 

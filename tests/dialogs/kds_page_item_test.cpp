@@ -44,6 +44,7 @@ TEST_P(KdsPageItemTest, ChosenPositionAndColourAreStored) {
     db->exec("UPDATE MenuItem Set Remark = 'AN/x/y' WHERE ItemName = '牛肉麵'");
     ChooseItem(*w, "牛肉麵");
     const int row = page->fg1->row();
+    ASSERT_TRUE(page->RefreshRow(row));  // the row shows the remark as stored
     prompts->answer(k.pick.ok, k.pick.text, k.pick.value);
     SetPickerPlayer([&](QDialog* d) {
       auto* kds = qobject_cast<fmKDSPage*>(d);
@@ -60,6 +61,26 @@ TEST_P(KdsPageItemTest, ChosenPositionAndColourAreStored) {
     EXPECT_EQ(page->fg1->textMatrix(row, 11), k.position);
     EXPECT_EQ(page->fg1->textMatrix(row, 10), k.remark);
   }
+  EXPECT_EQ(ErrorBoxes(), 0);
+}
+
+TEST_P(KdsPageItemTest, APositionAnotherUserTookMeanwhileIsNotGivenTwice) {
+  auto w = OpenItems("1");
+  ChooseItem(*w, "牛肉麵");
+  prompts->answer(true, "1", QStringList{"1", "紅色"});
+  SetPickerPlayer([&](QDialog* d) {
+    auto* kds = qobject_cast<fmKDSPage*>(d);
+    ASSERT_NE(kds, nullptr);
+    kds->fgMenu->setRow(kds->fgMenu->findRow("103", 1, 0));
+    // Another user puts 紅茶 on position 103 while the window shows it free.
+    db->exec("UPDATE MenuItem Set ItemCode = '103' WHERE ItemName = '紅茶'");
+    kds->cmdOK->click();
+  });
+  w->itemPage->cmdSetKDS->click();
+  EXPECT_EQ(prompts->lastText(), QStringLiteral("代碼103已被其他使用者使用，請重新選擇"));
+  EXPECT_EQ(Stored("ItemCode", "牛肉麵"), "N01");
+  EXPECT_EQ(Stored("Remark", "牛肉麵"), "AN");
+  EXPECT_EQ(w->itemPage->fg1->textMatrix(w->itemPage->fg1->row(), 11), "N01");
   EXPECT_EQ(ErrorBoxes(), 0);
 }
 

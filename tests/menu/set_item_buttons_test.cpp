@@ -136,12 +136,12 @@ TEST_P(SetItemButtonsTest, ColourSetsOrClearsTheSelectedRows) {
   };
   const Case cases[] = {{true, "&HFF8000", 0xFF8000}, {false, "", 0xFFFFFF}};
   AddRice();
+  db->exec("Update MenuItem Set ImgFile = '&H0000FF' Where TypeNo = 10001");
   auto w = OpenSetItem("3", "商業午餐");
   SetItemPage* page = Page(*w);
   FlexGrid* fg = page->fgSetitems;
   fg->setSelected(RowOf(fg, "濃湯"), true);
   fg->setSelected(RowOf(fg, "白飯"), true);
-  db->exec("Update MenuItem Set ImgFile = '&H0000FF' Where TypeNo = 10001");
   for (const Case& k : cases) {
     SCOPED_TRACE(k.chosen ? "chosen" : "cancelled");
     prompts->answer(k.chosen, k.text, k.chosen ? QVariant::fromValue<qlonglong>(k.back) : QVariant());

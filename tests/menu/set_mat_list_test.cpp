@@ -196,6 +196,24 @@ TEST_P(SetMatListTest, SmallCategoryGetsTypeCodeM) {
   EXPECT_EQ(db->count("Select Count(*) From MatList Where MatType = 'M7'"), 2);
 }
 
+TEST_P(SetMatListTest, ACategoryAnotherUserRenumberedMeanwhileIsToldAndNothingIsWritten) {
+  const QStringList before = Materials();
+  const int usage = db->count("Select Count(*) From MatUsage");
+  EXPECT_TRUE(Show("105", [&](fmSetMatList& w) {
+    w.cmdSelectAll->click();
+    // Another user gives the category and its items another number while the window is open.
+    ASSERT_GT(db->exec("Update MenuItem Set TypeNo = 106 Where TypeNo = 105"), 0);
+    ASSERT_EQ(db->exec("Update MenuType Set TypeNo = 106 Where TypeNo = 105"), 1);
+    w.cmdOK->click();
+    EXPECT_TRUE(w.isVisible());
+  }));
+  EXPECT_EQ(prompts->lastText(),
+            QStringLiteral("類別編號105已被其他使用者修改或刪除，主料及用料檔未設定"));
+  EXPECT_EQ(Materials(), before);
+  EXPECT_EQ(db->count("Select Count(*) From MatUsage"), usage);
+  EXPECT_TRUE(prompts->errorRoutines().isEmpty());
+}
+
 TEST_P(SetMatListTest, UnmarkingAMaterialOtherItemsUseAsksFirst) {
   // 商業午餐 uses 可樂 twice: it counts as one other item.
   db->exec("INSERT INTO MatUsage (ItemName, STKNo, MatName, UUnit, UQty1, UQty2, UQty3, UQty4, "

@@ -149,7 +149,10 @@ TEST_P(FmPromoTest, ModeTableThroughTheButtons) {
   EXPECT_EQ(f.windowTitle(), QStringLiteral("促銷資料維護作業"));
   EXPECT_EQ(f.tabMain->tabText(0), QStringLiteral("資料視窗"));
   EXPECT_EQ(f.tabMain->tabText(2), QStringLiteral("其它作業"));
-  EXPECT_EQ(f.fgList->cols(), 18);
+  // 18 columns shown, and the record's version hidden after them.
+  EXPECT_EQ(f.fgList->cols(), 19);
+  for (int c = 0; c < f.fgList->cols(); ++c)
+    EXPECT_EQ(f.fgList->colHidden(c), c == fmPromo::colUpdStamp) << c;
   EXPECT_EQ(f.mode(), fmPromo::Mode::Init);
   ExpectMode(f, kInit);
 

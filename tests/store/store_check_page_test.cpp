@@ -7,6 +7,8 @@
 #include "dialogs/pickers.h"
 #include "store/store_check_page.h"
 #include "store_check_fixture.h"
+#include "db/stale_edit.h"
+#include "support/other_user.h"
 
 namespace {
 
@@ -229,6 +231,28 @@ TEST_P(StoreCheckTest, SaveWritesCsvWithBomOrASpreadsheetAndCancelSavesNothing) 
   EXPECT_TRUE(x.readAll().startsWith("PK\x03\x04")) << "a zip container";
   EXPECT_EQ(elaMsg->text(), "存入:" + xlsx + " - EXCEL資料檔");
   EXPECT_EQ(QDir(dir->dat()).entryList({"*.tmp"}), QStringList()) << "no temporary file left";
+}
+
+TEST_P(StoreCheckTest, ACellAnotherUserChangedMeanwhileIsNotWrittenOver) {
+  page->cmdListAllStore->click();
+  OtherUser other(*db);
+  ASSERT_TRUE(other.ok());
+  // The other user stops the sale of 牛肉麵 at S3 while the grid still says "Y".
+  ASSERT_EQ(other.conn().exec("INSERT INTO MenuSS (StoreID, TypeNo, ItemNo, ItemName, NoSale, Price1) "
+                              "VALUES ('S3', 1, 0, '牛肉麵', 'V', 0)"),
+            1);
+  EXPECT_EQ(Cell("S3", "牛肉麵"), "Y");
+  EXPECT_FALSE(Edit("S3", "牛肉麵", ""));
+  EXPECT_EQ(prompts->lastText(), StaleCellText(""));
+  EXPECT_EQ(Cell("S3", "牛肉麵"), "");
+  EXPECT_EQ(OverrideRows("S3"), QStringList{"1|牛肉麵|V|0|"}) << "no second row";
+
+  // The window first: the other user, who saw the override selling, writes nothing.
+  const QString rno = db->scalar("SELECT RNo FROM MenuSS WHERE StoreID = 'S1' AND ItemName = '陽春麵'");
+  EXPECT_TRUE(Edit("S1", "陽春麵", " "));
+  EXPECT_EQ(other.write("MenuSS", "NoSale", rno, "'X'", ""), 0);
+  EXPECT_EQ(db->scalar("SELECT NoSale FROM MenuSS WHERE RNo = " + rno), "V");
+  EXPECT_TRUE(prompts->errorRoutines().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, StoreCheckTest, BothBackends, BackendParamName);

@@ -82,6 +82,8 @@ void CategoryPage::SetupGrid() {
 void CategoryPage::LoadCategories() {
   FGLoad(fg0, CategoryQuery());
   fg0->autoSizeAll();
+  rowsWatch.watch(QStringLiteral("MenuType"));
+  rowsWatch.take();
 }
 
 void CategoryPage::fg0_DblClick(int, int) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "db/rows_watch.h"
+
 class FlexGrid;
 class QLabel;
 class QPushButton;
@@ -61,6 +63,9 @@ class CategoryPage : public QWidget {
   QPushButton* cmdMenuCheck;
   QPushButton* cmdPromo;  // hidden unless promotions are in use
   QLabel* lblMsg;
+  // The categories as last shown: the main window offers to reload them when the tab is shown
+  // again after they were changed.
+  RowsWatch rowsWatch;
 
  signals:
   // A data row of fg0 was double-clicked: the main window shows that category's items.
@@ -70,14 +75,24 @@ class CategoryPage : public QWidget {
 
  private:
   // Validation of the edited text of one column; false cancels the edit. key = RNo of the row.
-  bool ValidateTypeNo(const QString& key, const QString& oldText, const QString& newText);
-  bool ValidateTypeName(const QString& key, const QString& oldText, QString newText);
-  bool ValidateCaption(int col, const QString& key, const QString& text);
-  bool ValidateDiscount(const QString& key, const QString& text);
-  bool ValidateRemark(const QString& key, const QString& text);
-  // Moves the category's items, notes, store overrides and its own row from oldNo to newNo in
-  // one transaction; false (rolled back, logged) after an error.
-  bool RenumberCategory(const QString& key, const QString& oldNo, const QString& newNo);
+  // Each write changes the row only while the column still holds what the cell showed.
+  bool ValidateTypeNo(int row, const QString& key, const QString& oldText, const QString& newText);
+  bool ValidateTypeName(int row, const QString& key, const QString& oldText, QString newText);
+  bool ValidateCaption(int row, int col, const QString& key, const QString& text);
+  bool ValidateDiscount(int row, const QString& key, const QString& text);
+  bool ValidateRemark(int row, const QString& key, const QString& text);
+  // Runs the guarded UPDATE of one column of the row; when it changed no row the user is told,
+  // the cell shows the value now stored and the answer is false, as after an error (logged).
+  bool WriteCell(int row, int col, const QString& key, const QString& column, const QString& sql);
+  // "Select column From MenuType WHERE RNo = key".
+  static QString StoredSql(const QString& column, const QString& key);
+  // Moves the category's items, notes, store overrides and its own row from the number the
+  // cell showed (oldText) to newNo in one transaction that first locks the category's row, so
+  // that an item inserted into the category meanwhile lands wholly before (and moves) or
+  // wholly after (and finds the category gone). False (rolled back) after an error, logged, or
+  // with stale set when the row no longer holds oldText.
+  bool RenumberCategory(const QString& key, const QString& oldText, const QString& newNo,
+                        bool& stale);
   // After a renumbering: offers to move the order details of oldNo as well.
   void AskMoveOrderDetails(const QString& oldNo, const QString& newNo);
   // Reads the row's UpdDate into column 9.

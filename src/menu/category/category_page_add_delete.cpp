@@ -11,17 +11,30 @@
 #include "db/edit_log.h"
 #include "db/grid_loaders.h"
 #include "db/hq_sql.h"
+#include "db/adodb.h"
 #include "db/hq_transaction.h"
+#include "db/row_lock.h"
 #include "db/record_writers.h"
 #include "menu/category/category_page.h"
 
 namespace {
 
 // Deletes the category's items with the side items of each, its notes, its store overrides
-// and its own row, all or nothing. Material usage and automatic notes of the items stay.
-// False after an error (in Err()); nothing is deleted then.
-bool DeleteCategoryRows(const QString& key, const QString& typeNo) {
+// and its own row, all or nothing. Material usage and automatic notes of the items stay. The
+// category's row is locked first, so that an item a colleague inserts meanwhile is deleted
+// with the others or finds the category gone. False after an error (in Err()), or with gone
+// set when the row no longer holds that number; nothing is deleted then.
+bool DeleteCategoryRows(const QString& key, const QString& typeNo, bool& gone) {
+  gone = false;
   return RunHQTransaction([&] {
+    const long long locked = LockRows(HQConnection(), QStringLiteral("MenuType"),
+                                      QStringLiteral("RNo = ") + key +
+                                          QStringLiteral(" AND TypeNo = ") + typeNo);
+    if (locked < 0) return false;
+    if (locked == 0) {
+      gone = true;
+      return false;
+    }
     QStringList names;
     {
       RecordSet items =
@@ -87,8 +100,14 @@ void CategoryPage::cmdDelMenuType_Click() {
                 QStringLiteral("TypeName:") + name + crlf + QStringLiteral("確定要刪除嗎?")))
     return;
   EditItemLog(fg0, QStringLiteral("刪除"), QStringLiteral("類別刪除 類別名:") + name);
-  if (!DeleteCategoryRows(SqlNumber(key), SqlNumber(typeNo))) {
-    LogError(QStringLiteral("cmdDelMenuType_Click"));
+  bool gone = false;
+  if (!DeleteCategoryRows(SqlNumber(key), SqlNumber(typeNo), gone)) {
+    if (gone)
+      MsgBox(QStringLiteral("類別編號") + typeNo +
+                 QStringLiteral("已被其他使用者修改或刪除，未刪除任何資料，請重新載入類別"),
+             MsgIcon::Warning);
+    else
+      LogError(QStringLiteral("cmdDelMenuType_Click"));
     return;
   }
   fg0->removeItem(r);

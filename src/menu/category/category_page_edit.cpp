@@ -9,9 +9,11 @@
 #include "common/flexgrid.h"
 #include "common/prompts.h"
 #include "common/quote.h"
+#include "db/stale_edit.h"
 #include "common/status_line.h"
 #include "db/edit_log.h"
 #include "db/hq_sql.h"
+#include "db/unchanged_value.h"
 #include "menu/category/category_page.h"
 
 namespace {
@@ -62,13 +64,13 @@ void CategoryPage::fg0_ValidateEdit(int row, int col, bool& cancel) {
   const QString newText = fg0->editText();
   bool accepted = true;
   switch (col) {
-    case ColTypeNo: accepted = ValidateTypeNo(key, oldText, newText); break;
-    case ColTypeName: accepted = ValidateTypeName(key, oldText, newText); break;
+    case ColTypeNo: accepted = ValidateTypeNo(row, key, oldText, newText); break;
+    case ColTypeName: accepted = ValidateTypeName(row, key, oldText, newText); break;
     case ColPrice1Cap:
     case ColPrice2Cap:
-    case ColPrice3Cap: accepted = ValidateCaption(col, key, newText); break;
-    case ColDiscount: accepted = ValidateDiscount(key, newText); break;
-    case ColRemark: accepted = ValidateRemark(key, newText); break;
+    case ColPrice3Cap: accepted = ValidateCaption(row, col, key, newText); break;
+    case ColDiscount: accepted = ValidateDiscount(row, key, newText); break;
+    case ColRemark: accepted = ValidateRemark(row, key, newText); break;
     default: break;
   }
   if (!accepted) {
@@ -78,7 +80,7 @@ void CategoryPage::fg0_ValidateEdit(int row, int col, bool& cancel) {
   RefreshUpdDate(row, key);
 }
 
-bool CategoryPage::ValidateTypeNo(const QString& key, const QString& oldText,
+bool CategoryPage::ValidateTypeNo(int row, const QString& key, const QString& oldText,
                                   const QString& newText) {
   if (newText == oldText) return true;
   // Category numbers are whole numbers: a fraction would be stored rounded past the check
@@ -98,7 +100,11 @@ bool CategoryPage::ValidateTypeNo(const QString& key, const QString& oldText,
     Tell(QStringLiteral("類別編號不能重覆"));
     return false;
   }
-  if (!RenumberCategory(key, oldNo, newNo)) return false;
+  bool stale = false;
+  if (!RenumberCategory(key, oldText, newNo, stale)) {
+    if (stale) ShowStaleCell(fg0, row, ColTypeNo, StoredSql(QStringLiteral("TypeNo"), key), kValidateEdit);
+    return false;
+  }
   emit categoryRenumbered(oldNo, newNo);
   if (Val(newText) != Val(oldText))
     EditItemLog(fg0, QStringLiteral("修改"),
@@ -107,33 +113,32 @@ bool CategoryPage::ValidateTypeNo(const QString& key, const QString& oldText,
   return true;
 }
 
-bool CategoryPage::ValidateTypeName(const QString& key, const QString& oldText, QString newText) {
+bool CategoryPage::ValidateTypeName(int row, const QString& key, const QString& oldText,
+                                    QString newText) {
   const QString name = CutAtLineBreak(newText);
   if (name != newText) fg0->setEditText(name);
-  if (ExecHQ(QStringLiteral("UPDATE MenuType Set TypeName = ") + QuoteStr(name) +
-             QStringLiteral(" , UpdDate = ") + NowSql() + QStringLiteral(" WHERE RNo = ") +
-             SqlNumber(key)) < 0) {
-    LogError(kValidateEdit);
+  if (!WriteCell(row, ColTypeName, key, QStringLiteral("TypeName"),
+                 QStringLiteral("UPDATE MenuType Set TypeName = ") + QuoteStr(name) +
+                     QStringLiteral(" , UpdDate = ") + NowSql() + QStringLiteral(" WHERE RNo = ") +
+                     SqlNumber(key) + SameTextSql(QStringLiteral("TypeName"), oldText)))
     return false;
-  }
   EditItemLog(fg0, QStringLiteral("修改"),
               QStringLiteral("類別名稱") + oldText + QStringLiteral("->") + name);
   return true;
 }
 
-bool CategoryPage::ValidateCaption(int col, const QString& key, const QString& text) {
+bool CategoryPage::ValidateCaption(int row, int col, const QString& key, const QString& text) {
   static const QString fields[] = {QStringLiteral("Price1Cap"), QStringLiteral("Price2Cap"),
                                    QStringLiteral("Price3Cap")};
-  if (ExecHQ(QStringLiteral("UPDATE MenuType Set ") + fields[col - ColPrice1Cap] +
-             QStringLiteral(" = ") + QuoteStr(text) + QStringLiteral(" , UpdDate = ") + NowSql() +
-             QStringLiteral(" WHERE RNo = ") + SqlNumber(key)) < 0) {
-    LogError(kValidateEdit);
-    return false;
-  }
-  return true;
+  const QString& field = fields[col - ColPrice1Cap];
+  return WriteCell(row, col, key, field,
+                   QStringLiteral("UPDATE MenuType Set ") + field + QStringLiteral(" = ") +
+                       QuoteStr(text) + QStringLiteral(" , UpdDate = ") + NowSql() +
+                       QStringLiteral(" WHERE RNo = ") + SqlNumber(key) +
+                       SameTextSql(field, fg0->textMatrix(row, col)));
 }
 
-bool CategoryPage::ValidateDiscount(const QString& key, const QString& text) {
+bool CategoryPage::ValidateDiscount(int row, const QString& key, const QString& text) {
   double value = 0;  // an empty discount is 0
   if (!text.trimmed().isEmpty()) {
     if (!IsNumericText(text)) {
@@ -150,23 +155,38 @@ bool CategoryPage::ValidateDiscount(const QString& key, const QString& text) {
     Tell(QStringLiteral("折扣數需大於0"));
     return false;
   }
-  if (ExecHQ(QStringLiteral("UPDATE MenuType Set Discount = ") + NumText(value) +
-             QStringLiteral(" , UpdDate = ") + NowSql() + QStringLiteral(" WHERE RNo = ") +
-             SqlNumber(key)) < 0) {
-    LogError(kValidateEdit);
-    return false;
-  }
-  return true;
+  return WriteCell(row, ColDiscount, key, QStringLiteral("Discount"),
+                   QStringLiteral("UPDATE MenuType Set Discount = ") + NumText(value) +
+                       QStringLiteral(" , UpdDate = ") + NowSql() + QStringLiteral(" WHERE RNo = ") +
+                       SqlNumber(key) +
+                       SameNumberSql(QStringLiteral("Discount"), fg0->textMatrix(row, ColDiscount)));
 }
 
-bool CategoryPage::ValidateRemark(const QString& key, const QString& text) {
-  if (ExecHQ(QStringLiteral("UPDATE MenuType Set Remark = ") + QuoteStr(text) +
-             QStringLiteral(" , UpdDate = ") + NowSql() + QStringLiteral(" WHERE RNo = ") +
-             SqlNumber(key)) < 0) {
+bool CategoryPage::ValidateRemark(int row, const QString& key, const QString& text) {
+  return WriteCell(row, ColRemark, key, QStringLiteral("Remark"),
+                   QStringLiteral("UPDATE MenuType Set Remark = ") + QuoteStr(text) +
+                       QStringLiteral(" , UpdDate = ") + NowSql() + QStringLiteral(" WHERE RNo = ") +
+                       SqlNumber(key) +
+                       SameTextSql(QStringLiteral("Remark"), fg0->textMatrix(row, ColRemark)));
+}
+
+QString CategoryPage::StoredSql(const QString& column, const QString& key) {
+  return QStringLiteral("Select ") + column + QStringLiteral(" From MenuType WHERE RNo = ") +
+         SqlNumber(key);
+}
+
+bool CategoryPage::WriteCell(int row, int col, const QString& key, const QString& column,
+                             const QString& sql) {
+  const long long n = ExecHQ(sql);
+  if (n < 0) {
     LogError(kValidateEdit);
     return false;
   }
-  return true;
+  if (n > 0) return true;
+  // Another user changed the value first: nothing is written, the cell shows what is stored.
+  ShowStaleCell(fg0, row, col, StoredSql(column, key), kValidateEdit);
+  RefreshUpdDate(row, key);
+  return false;
 }
 
 void CategoryPage::AskMoveOrderDetails(const QString& oldNo, const QString& newNo) {

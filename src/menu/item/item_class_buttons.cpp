@@ -7,6 +7,7 @@
 #include "db/connection.h"
 #include "menu/item/item_page.h"
 #include "menu/item/item_row_tools.h"
+#include "menu/item/item_unchanged.h"
 
 void ItemRowTools::ToggleItemType(const QString& code, const QString& routine) {
   const int r = CurrentDataRow(fg1_);
@@ -44,8 +45,12 @@ void ItemRowTools::cmdSetSeaFood_Click() {
   if (Connection* db = ItemDb(routine)) {
     const QString sql = QStringLiteral("UPDATE MENUITEM Set ItemType = ") + QuoteStr(type) +
                         QStringLiteral(" , Remark = '++' ") + QStringLiteral(" , UpdDate = ") +
-                        App().NowSQL + QStringLiteral(" WHERE RNo = ") + Key(r);
-    if (db->exec(sql) >= 0) {
+                        App().NowSQL + QStringLiteral(" WHERE RNo = ") + Key(r) +
+                        Unchanged(r, colItemType) + Unchanged(r, colRemark);
+    const long long n = db->exec(sql);
+    if (n == 0) {
+      TellStaleItemRows(page_, {r}, colItemType);
+    } else if (n > 0) {
       fg1_->setTextMatrix(r, colItemType, type);
       fg1_->setTextMatrix(r, colRemark, QStringLiteral("++"));
       // The whole remark is now "++": its extra parts are gone too.

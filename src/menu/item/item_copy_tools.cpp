@@ -11,6 +11,7 @@
 #include "dialogs/pickers.h"
 #include "menu/item/item_page.h"
 #include "menu/item/item_row_tools.h"
+#include "menu/item/item_unchanged.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void ItemRowTools::cmdCopyAll_Click() {
   if (!db) return;
   const QString v = Cell(current, c);
   BusyGuard hourglass(nullptr);
+  std::vector<int> stale;  // rows another user changed first: left as they are
   for (int r = current + 1; r < fg1_->rows(); ++r) {
     QString assignment;
     if (c == colRemark && page_->CustItemRemark.isEmpty())
@@ -80,11 +82,16 @@ void ItemRowTools::cmdCopyAll_Click() {
     for (const CopyColumn& cc : kCopyColumns)
       if (cc.col == c)
         assignment = QString::fromLatin1(cc.assignment) + (cc.numeric ? NumText(Val(v)) : QuoteStr(v));
-    if (db->exec(QStringLiteral("UPDATE MENUITEM Set ") + assignment +
-                 QStringLiteral(" , UpdDate = ") + App().NowSQL +
-                 QStringLiteral(" WHERE RNo = ") + Key(r)) < 0) {
+    const long long n = db->exec(QStringLiteral("UPDATE MENUITEM Set ") + assignment +
+                                 QStringLiteral(" , UpdDate = ") + App().NowSQL +
+                                 QStringLiteral(" WHERE RNo = ") + Key(r) + Unchanged(r, c));
+    if (n < 0) {
       LogError(routine);
-      return;
+      break;
+    }
+    if (n == 0) {
+      stale.push_back(r);
+      continue;
     }
     fg1_->setTextMatrix(r, c, v);
     RecordSet upd = db->query(QStringLiteral("Select UpdDate From MENUITEM ") +
@@ -95,6 +102,7 @@ void ItemRowTools::cmdCopyAll_Click() {
     }
     if (!upd.eof()) fg1_->setTextMatrix(r, colUpdDate, upd.text(0));
   }
+  TellStaleItemRows(page_, stale, c);
 }
 
 void ItemRowTools::cmdFastAdd_Click() {

@@ -144,6 +144,8 @@ void ItemPage::ReloadItems(const QString& typeNo) {
   const QScopedValueRollback<bool> filling(fillingRows_, true);
   FGLoad(fg1, ItemQuery() + QStringLiteral(" Where TypeNo = ") + NumText(Val(typeNo)) +
                   QStringLiteral(" order by itemno"));
+  rowsWatch.watch(QStringLiteral("MENUITEM"), QStringLiteral("TypeNo = ") + NumText(Val(typeNo)));
+  rowsWatch.take();
   if (!CustItemRemark.isEmpty())
     for (int r = fg1->fixedRows(); r < fg1->rows(); ++r) SplitItemRemark(fg1, r);
 }

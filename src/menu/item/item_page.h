@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "db/rows_watch.h"
+
 class FlexGrid;
 class QGroupBox;
 class QPushButton;
@@ -61,6 +63,9 @@ class ItemPage : public QWidget {
   // The category whose items LoadItems loaded last ("" before the first load).
   QString LoadedTypeNo;
   QString LoadedTypeName;
+  // The items as last shown: the main window offers to reload them when the tab is shown
+  // again after they were changed.
+  RowsWatch rowsWatch;
 
   StatusLine* elaMsg;
   FlexGrid* fg1;

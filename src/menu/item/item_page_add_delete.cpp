@@ -9,11 +9,14 @@
 #include "common/prompts.h"
 #include "common/quote.h"
 #include "common/status_line.h"
+#include "db/adodb.h"
+#include "db/hq_transaction.h"
 #include "db/edit_log.h"
 #include "db/grid_loaders.h"
 #include "db/menu_vocabulary.h"
 #include "db/record_writers.h"
 #include "db/recordset.h"
+#include "db/row_lock.h"
 #include "menu/item/item_page.h"
 #include "menu/item/item_sql.h"
 #include "menu/menu_queries.h"
@@ -39,11 +42,42 @@ bool DeleteItemRows(const QString& key, const QString& name, bool autoNotes, boo
   return true;
 }
 
-// Whether the category of that number exists: 1 yes, 0 no, -1 after an error (in Err()).
-int CategoryExists(const QString& number) {
-  RecordSet rs = ItemSql::Open(QStringLiteral("Select TypeName From MenuType Where TypeNo = ") + number);
-  if (!rs.isOpen()) return -1;
-  return rs.eof() ? 0 : 1;
+// What became of an insert into a category.
+enum class AddOutcome { Added, NoCategory, Failed };
+
+// Inserts a new item with the next free number below 900 into category `number`, in one
+// transaction that first locks the category's row: a colleague renumbering or deleting the
+// category meanwhile is waited for, and the item then lands in the category as it stands
+// afterwards or, when the category is gone, not at all. The status line shows the number.
+AddOutcome AddItemToCategory(const QString& number, MenuItemRow& item, StatusLine* elaMsg) {
+  bool noCategory = false;
+  const bool added = RunHQTransaction([&] {
+    const long long locked = LockCategory(HQConnection(), number);
+    if (locked < 0) return false;
+    if (locked == 0) {
+      noCategory = true;
+      return false;
+    }
+    QString next;
+    if (!ItemSql::Scalar(QStringLiteral(" select max(itemno)+1 As AAA from menuitem ") +
+                             QStringLiteral(" WHERE TypeNo = ") + number +
+                             QStringLiteral("   and itemno < 900 "),
+                         next))
+      return false;
+    double n = Val(next);
+    if (n == 0) n = 1;
+    const QString itemNo = NumText(n);
+    DispElaMsg(elaMsg, QStringLiteral("編號:") + itemNo);
+    item.TypeNo = number;
+    item.ItemNo = itemNo;
+    item.ItemName = QStringLiteral("第") + itemNo + QStringLiteral("項");
+    item.ItemType = MenuVocab::kTypeOrdinary;
+    item.KPtype = MenuVocab::kKPKitchen;
+    item.OpenCode = MenuVocab::kFixedPrice;
+    return ADD_MENUITEM(item);
+  });
+  if (added) return AddOutcome::Added;
+  return noCategory ? AddOutcome::NoCategory : AddOutcome::Failed;
 }
 
 }  // namespace
@@ -51,43 +85,24 @@ int CategoryExists(const QString& number) {
 void ItemPage::cmdAddMenuItem_Click() {
   BusyGuard busy(window());
   const QString number = LoadedTypeNo.trimmed();
-  const int category = number.isEmpty() ? 0 : CategoryExists(NumText(Val(number)));
+  MenuItemRow item;
+  const AddOutcome outcome =
+      number.isEmpty() ? AddOutcome::Failed : AddItemToCategory(NumText(Val(number)), item, elaMsg);
   if (number.isEmpty()) {
     DispElaMsg(elaMsg, QStringLiteral("請先選擇類別.."));
-  } else if (category < 0) {
-    LogError(kAddRoutine);
-  } else if (category == 0) {
+  } else if (outcome == AddOutcome::NoCategory) {
     // An item without its category would be removed by the next export's clean-up.
     DispElaMsg(elaMsg, QStringLiteral("類別編號") + NumText(Val(number)) +
                            QStringLiteral("已不存在, 請回類別頁重新選擇類別"));
+  } else if (outcome == AddOutcome::Failed) {
+    LogError(kAddRoutine);
   } else {
-    QString next;
-    if (!ItemSql::Scalar(QStringLiteral(" select max(itemno)+1 As AAA from menuitem ") +
-                             QStringLiteral(" WHERE TypeNo = ") + NumText(Val(number)) +
-                             QStringLiteral("   and itemno < 900 "),
-                         next)) {
-      LogError(kAddRoutine);
-    } else {
-      double n = Val(next);
-      if (n == 0) n = 1;
-      const QString itemNo = NumText(n);
-      DispElaMsg(elaMsg, QStringLiteral("編號:") + itemNo);
-      MenuItemRow item;
-      item.TypeNo = NumText(Val(number));
-      item.ItemNo = itemNo;
-      item.ItemName = QStringLiteral("第") + itemNo + QStringLiteral("項");
-      item.ItemType = MenuVocab::kTypeOrdinary;
-      item.KPtype = MenuVocab::kKPKitchen;
-      item.OpenCode = MenuVocab::kFixedPrice;
-      if (ADD_MENUITEM(item)) {
-        const QScopedValueRollback<bool> filling(fillingRows_, true);
-        fg1->addRow(QStringList());
-        fg1->setRow(fg1->rows() - 1);
-        FGLoadRow(fg1, ItemQuery() + QStringLiteral("  Where RNo = ") + NumText(Val(item.RNo)));
-        if (!CustItemRemark.isEmpty()) SplitItemRemark(fg1, fg1->row());
-        EditItemLogItem(fg1, QStringLiteral("新增"), item.ItemName);
-      }
-    }
+    const QScopedValueRollback<bool> filling(fillingRows_, true);
+    fg1->addRow(QStringList());
+    fg1->setRow(fg1->rows() - 1);
+    FGLoadRow(fg1, ItemQuery() + QStringLiteral("  Where RNo = ") + NumText(Val(item.RNo)));
+    if (!CustItemRemark.isEmpty()) SplitItemRemark(fg1, fg1->row());
+    EditItemLogItem(fg1, QStringLiteral("新增"), item.ItemName);
   }
   if (CurrentDataRow(fg1) >= 0) fg1->setTopRow(fg1->row());
   fg1->setFocus();

@@ -9,11 +9,13 @@
 #include "common/flexgrid.h"
 #include "common/prompts.h"
 #include "common/quote.h"
+#include "db/stale_edit.h"
 #include "common/status_line.h"
 #include "common/wait_cursor.h"
 #include "db/edit_log.h"
 #include "db/menu_vocabulary.h"
 #include "db/recordset.h"
+#include "db/unchanged_value.h"
 #include "menu/item/item_numbers.h"
 #include "menu/item/item_page.h"
 #include "menu/item/item_remark.h"
@@ -26,7 +28,16 @@ namespace {
 
 const QString kRoutine = QStringLiteral("fg1_ValidateEdit");
 
-enum class Outcome { Refused, Written, Failed };
+// Stale: another user changed the value first; nothing was written.
+enum class Outcome { Refused, Written, Failed, Stale };
+
+// The MenuItem columns that hold numbers (compared by value).
+bool IsNumberColumn(const QString& column) {
+  static const QStringList numbers{QStringLiteral("TypeNo"), QStringLiteral("ItemNo"),
+                                   QStringLiteral("Price1"), QStringLiteral("Price2"),
+                                   QStringLiteral("Price3"), QStringLiteral("AvailQty")};
+  return numbers.contains(column, Qt::CaseInsensitive);
+}
 
 // One edit of fg1: the row's key, category number and name before the edit, the cell's old
 // text and the typed text.
@@ -43,11 +54,18 @@ struct ItemEdit {
 
   QString Cell(int c) const { return fg->textMatrix(row, c); }
   void Log(const QString& detail) const { EditItemLogItem(fg, QStringLiteral("修改"), detail); }
-  // "UPDATE MENUITEM Set " + column + " = " + value + " , UpdDate = " + now + " WHERE RNo = " + key
-  bool Write(const QString& column, const QString& value) const {
-    return ItemSql::Exec(QStringLiteral("UPDATE MENUITEM Set ") + column + QStringLiteral(" = ") +
-                         value + QStringLiteral(" , UpdDate = ") + ItemSql::Now() +
-                         QStringLiteral(" WHERE RNo = ") + key);
+  // "UPDATE MENUITEM Set " + column + " = " + value + " , UpdDate = " + now + " WHERE RNo = " + key,
+  // changing the row only while the column still holds what the cell showed (`same`: the
+  // condition; by default the cell's old text).
+  Outcome Write(const QString& column, const QString& value, QString same = QString()) const {
+    if (same.isEmpty())
+      same = IsNumberColumn(column) ? SameNumberSql(column, oldText) : SameTextSql(column, oldText);
+    const long long n =
+        ItemSql::Count(QStringLiteral("UPDATE MENUITEM Set ") + column + QStringLiteral(" = ") +
+                       value + QStringLiteral(" , UpdDate = ") + ItemSql::Now() +
+                       QStringLiteral(" WHERE RNo = ") + key + same);
+    if (n < 0) return Outcome::Failed;
+    return n == 0 ? Outcome::Stale : Outcome::Written;
   }
   bool FollowStores(const QString& column, const QString& value) const {
     return FollowStoreOverrides(column, value, number, name,
@@ -68,7 +86,7 @@ Outcome EditTypeNo(const ItemEdit& e) {
   const QString to = ItemNumberSql(e.newText);
   const QString from = ItemNumberSql(e.oldText);
   const QString name = QuoteStr(e.name);
-  if (!e.Write(QStringLiteral("TypeNo"), to)) return Outcome::Failed;
+  if (const Outcome o = e.Write(QStringLiteral("TypeNo"), to); o != Outcome::Written) return o;
   if (!ItemSql::Exec(QStringLiteral("UPDATE MenuSS Set TypeNo= ") + to +
                      QStringLiteral(" WHERE TypeNo = ") + from +
                      QStringLiteral(" and itemname = ") + name))
@@ -93,7 +111,7 @@ Outcome EditTypeNo(const ItemEdit& e) {
 Outcome EditItemNo(const ItemEdit& e) {
   if (!IsItemWholeNumberText(e.newText)) return e.Refuse(QStringLiteral("請輸入數字.."));
   const QString value = ItemNumberSql(e.newText);
-  if (!e.Write(QStringLiteral("ItemNo"), value)) return Outcome::Failed;
+  if (const Outcome o = e.Write(QStringLiteral("ItemNo"), value); o != Outcome::Written) return o;
   e.Log(QStringLiteral("修改品項項次:") + e.oldText + QStringLiteral("->") + value);
   return Done(e.FollowStores(QStringLiteral("ItemNo"), value));
 }
@@ -105,7 +123,7 @@ Outcome EditPrice(const ItemEdit& e) {
     return e.Refuse(level == 3 ? QStringLiteral("請輸入金額數字..") : QStringLiteral("請輸入正確數字.."));
   const QString column = QStringLiteral("Price") + QString::number(level);
   const QString value = ItemNumberSql(e.newText);
-  if (!e.Write(column, value)) return Outcome::Failed;
+  if (const Outcome o = e.Write(column, value); o != Outcome::Written) return o;
   if (Val(value) != Val(e.oldText))
     e.Log(QStringLiteral("修改價別") + QString::number(level) + QStringLiteral(":") + e.oldText +
           QStringLiteral("->") + value);
@@ -128,7 +146,9 @@ Outcome EditItemName(const ItemEdit& e) {
     MsgBox(QStringLiteral("同類別內不能有相同名稱的項目, 請再試一次"), MsgIcon::Warning);
     return Outcome::Refused;
   }
-  if (!e.Write(QStringLiteral("ItemName"), QuoteStr(name))) {
+  const Outcome written = e.Write(QStringLiteral("ItemName"), QuoteStr(name));
+  if (written == Outcome::Stale) return written;
+  if (written == Outcome::Failed) {
     LogErrorQuiet(kRoutine);
     MsgBox(QStringLiteral("新增品項失敗, 請再試一次"), MsgIcon::Warning);
     return Outcome::Refused;
@@ -145,7 +165,10 @@ Outcome EditItemName(const ItemEdit& e) {
 // Columns 10 and 16 to 18 under "CustItemRemark": the remark is stored joined with "/".
 Outcome EditJoinedRemark(const ItemEdit& e) {
   const QString remark = JoinItemRemark(e.fg, e.row, e.col, TrimBlanks(e.newText));
-  if (!e.Write(QStringLiteral("Remark"), QuoteStr(remark))) return Outcome::Failed;
+  if (const Outcome o = e.Write(QStringLiteral("Remark"), QuoteStr(remark),
+                                SameTextSql(QStringLiteral("Remark"), StoredRemarkForms(e.fg, e.row)));
+      o != Outcome::Written)
+    return o;
   e.Log(QStringLiteral("修改備註(S):") + QStringLiteral("->") + remark);
   return Done(e.FollowStores(QStringLiteral("Remark"), QuoteStr(remark)));
 }
@@ -153,7 +176,8 @@ Outcome EditJoinedRemark(const ItemEdit& e) {
 Outcome EditRemark(const ItemEdit& e) {
   if (!e.page->CustItemRemark.isEmpty()) return EditJoinedRemark(e);
   const QString remark = TrimBlanks(e.newText);
-  if (!e.Write(QStringLiteral("Remark"), QuoteStr(remark))) return Outcome::Failed;
+  if (const Outcome o = e.Write(QStringLiteral("Remark"), QuoteStr(remark)); o != Outcome::Written)
+    return o;
   if (remark.compare(e.oldText, Qt::CaseInsensitive) != 0)
     e.Log(QStringLiteral("修改備註:") + e.oldText + QStringLiteral("->") + remark);
   return Done(e.FollowStores(QStringLiteral("Remark"), QuoteStr(remark)));
@@ -163,7 +187,8 @@ Outcome EditRemark(const ItemEdit& e) {
 // of the items of the same name in other categories.
 Outcome EditItemCode(const ItemEdit& e) {
   const QString code = TrimBlanks(e.newText);
-  if (!e.Write(QStringLiteral("ItemCode"), QuoteStr(code))) return Outcome::Failed;
+  if (const Outcome o = e.Write(QStringLiteral("ItemCode"), QuoteStr(code)); o != Outcome::Written)
+    return o;
   if (code.compare(e.oldText, Qt::CaseInsensitive) != 0)
     e.Log(QStringLiteral("修改代碼:") + e.oldText + QStringLiteral("->") + code);
   if (!e.FollowStores(QStringLiteral("opt1"), QuoteStr(code))) return Outcome::Failed;
@@ -206,7 +231,9 @@ Outcome EditText(const ItemEdit& e, const TextColumn& t) {
     return e.Refuse(QStringLiteral("請輸入Y或N"));
   if (t.col == 9 && text.size() > MenuVocab::kItemTypeMaxLength)
     return e.Refuse(QStringLiteral("不能超過2碼"));
-  if (!e.Write(QString::fromLatin1(t.column), QuoteStr(text))) return Outcome::Failed;
+  if (const Outcome o = e.Write(QString::fromLatin1(t.column), QuoteStr(text));
+      o != Outcome::Written)
+    return o;
   if (t.storeColumn && !e.FollowStores(QString::fromLatin1(t.storeColumn), QuoteStr(text)))
     return Outcome::Failed;
   if (t.logCaption)
@@ -219,7 +246,7 @@ Outcome EditAvailQty(const ItemEdit& e) {
   if (!e.newText.trimmed().isEmpty() && !IsItemNumberText(e.newText))
     return e.Refuse(QStringLiteral("請輸入數字.."));
   const QString value = ItemNumberSql(e.newText);
-  if (!e.Write(QStringLiteral("AvailQty"), value)) return Outcome::Failed;
+  if (const Outcome o = e.Write(QStringLiteral("AvailQty"), value); o != Outcome::Written) return o;
   e.Log(QStringLiteral("修改AvailQty:") + e.oldText + QStringLiteral("->") + value);
   return Outcome::Written;
 }
@@ -262,6 +289,20 @@ void ItemPage::fg1_ValidateEdit(int row, int col, bool& cancel) {
   if (outcome == Outcome::Failed) {
     LogError(kRoutine);
     RefreshRow(row);  // what the statements that ran have stored
+    cancel = true;
+    return;
+  }
+  if (outcome == Outcome::Stale) {
+    // Another user changed the value first: the row shows what is stored now.
+    QString stored;
+    if (!ItemSql::Scalar(QStringLiteral("Select RNo From MENUITEM WHERE RNo = ") + e.key, stored))
+      LogError(kRoutine);
+    else if (stored.isEmpty())
+      MsgBox(StaleRowGoneText(), MsgIcon::Warning);
+    else if (RefreshRow(row))
+      MsgBox(StaleCellText(fg1->textMatrix(row, col)), MsgIcon::Warning);
+    else
+      LogError(kRoutine);
     cancel = true;
     return;
   }

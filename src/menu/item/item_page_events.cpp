@@ -11,6 +11,7 @@
 #include "menu/item/item_page.h"
 #include "menu/item/item_profiles.h"
 #include "menu/item/item_sql.h"
+#include "menu/item/item_unchanged.h"
 
 namespace {
 
@@ -49,10 +50,17 @@ void ItemPage::fg1_Click(int row, int col) {
   request.title = QStringLiteral("輸入當日可售數量");
   const PromptAnswer answer = prompts().ask(request);
   if (!answer.ok) return;
-  if (!ItemSql::Exec(QStringLiteral("Update MenuItem Set AvailQty = ") + ItemNumberSql(answer.text) +
+  const long long n =
+      ItemSql::Count(QStringLiteral("Update MenuItem Set AvailQty = ") + ItemNumberSql(answer.text) +
                      QStringLiteral(" , UpdDate = ") + ItemSql::Now() +
-                     QStringLiteral(" Where RNo = ") + ItemNumberSql(fg1->textMatrix(row, 0)))) {
+                     QStringLiteral(" Where RNo = ") + ItemNumberSql(fg1->textMatrix(row, 0)) +
+                     ItemCellUnchangedSql(fg1, row, kAvailQtyCol, !CustItemRemark.isEmpty()));
+  if (n < 0) {
     LogError(QStringLiteral("fmZRX0103_fg1_Click"));
+    return;
+  }
+  if (n == 0) {  // another user changed the quantity first
+    TellStaleItemRows(this, {row}, kAvailQtyCol);
     return;
   }
   if (!RefreshRow(row)) fg1->setTextMatrix(row, kAvailQtyCol, answer.text);

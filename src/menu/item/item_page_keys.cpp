@@ -7,6 +7,7 @@
 #include "menu/item/item_page.h"
 #include "menu/item/item_side_copy.h"
 #include "menu/item/item_sql.h"
+#include "menu/item/item_unchanged.h"
 
 void ItemPage::CopySelectedAsSideItems() {
   QStringList lines;
@@ -25,15 +26,20 @@ void ItemPage::RenumberSelectedRows() {
   if (rows.empty()) return;
   double base = Val(fg1->textMatrix(rows.front(), 2));
   if (base < 1) base = 1;
+  std::vector<int> stale;  // rows another user changed first: left as they are
   for (size_t k = 1; k < rows.size(); ++k) {
     const int r = rows[k];
     const QString value = NumText(base + double(k));
     // A row that cannot be renumbered keeps its number; the others go on.
-    if (!ItemSql::Exec(QStringLiteral("UPDATE MENUITEM Set ItemNo = ") + value +
+    const long long n =
+        ItemSql::Count(QStringLiteral("UPDATE MENUITEM Set ItemNo = ") + value +
                        QStringLiteral(" , UpdDate = ") + ItemSql::Now() +
-                       QStringLiteral(" WHERE RNo = ") + NumText(Val(fg1->textMatrix(r, 0)))))
-      continue;
+                       QStringLiteral(" WHERE RNo = ") + NumText(Val(fg1->textMatrix(r, 0))) +
+                       ItemCellUnchangedSql(fg1, r, 2, !CustItemRemark.isEmpty()));
+    if (n == 0) stale.push_back(r);
+    if (n <= 0) continue;
     fg1->setTextMatrix(r, 2, value);
     RefreshRow(r);
   }
+  TellStaleItemRows(this, stale, 2);
 }

@@ -12,6 +12,7 @@
 #include "common/quote.h"
 #include "db/adodb.h"
 #include "menu/item/item_page.h"
+#include "menu/item/item_unchanged.h"
 
 void ShowRowToolMessage(const QString& text, int seconds) {
   PromptRequest r;
@@ -49,6 +50,10 @@ Connection* ItemRowTools::ItemDb(const QString& routine) {
 
 QString ItemRowTools::Key(int row) const { return NumText(Val(Cell(row, colKey))); }
 
+QString ItemRowTools::Unchanged(int row, int col) const {
+  return ItemCellUnchangedSql(fg1_, row, col, !page_->CustItemRemark.isEmpty());
+}
+
 QString ItemRowTools::Cell(int row, int col) const { return fg1_->textMatrix(row, col); }
 
 QString ItemRowTools::Code(int row, int col) const { return Cell(row, col).trimmed().toUpper(); }
@@ -59,9 +64,14 @@ bool ItemRowTools::UpdateCell(int row, int col, const QString& column, const QSt
   if (!db) return false;
   const QString sql = QStringLiteral("UPDATE MENUITEM Set ") + column + QStringLiteral(" = ") +
                       QuoteStr(value) + QStringLiteral(" , UpdDate = ") + App().NowSQL +
-                      QStringLiteral(" WHERE RNo = ") + Key(row);
-  if (db->exec(sql) < 0) {
+                      QStringLiteral(" WHERE RNo = ") + Key(row) + Unchanged(row, col);
+  const long long n = db->exec(sql);
+  if (n < 0) {
     LogError(routine);
+    return false;
+  }
+  if (n == 0) {  // another user changed the value first
+    TellStaleItemRows(page_, {row}, col);
     return false;
   }
   fg1_->setTextMatrix(row, col, value);

@@ -70,11 +70,14 @@ class ItemRowTools : public QObject {
   // The key of a row (column 0) as it enters SQL.
   QString Key(int row) const;
   QString Cell(int row, int col) const;
+  // " AND " + the condition that the item still holds what cell (row, col) shows.
+  QString Unchanged(int row, int col) const;
   // A cell compared as the tools compare codes: trimmed and upper-cased.
   QString Code(int row, int col) const;
   // One column of a row's item: "UPDATE MENUITEM Set " + column + " = " + quoted value +
-  // " , UpdDate = " + now + " WHERE RNo = " + key; on success the cell of `col` shows the
-  // value and the answer is true; an error is shown under `routine`.
+  // " , UpdDate = " + now + " WHERE RNo = " + key, while the item still holds what the cell
+  // shows; on success the cell of `col` shows the value and the answer is true; an error is
+  // shown under `routine`; a value another user changed first is told and shown.
   bool UpdateCell(int row, int col, const QString& column, const QString& value,
                   const QString& routine);
   // A single-row toggle: UpdateCell, then, also after an error, the tool ends in column `col`

@@ -22,6 +22,11 @@ bool Exec(const QString& sql) {
   return c && c->exec(sql) >= 0;
 }
 
+long long Count(const QString& sql) {
+  Connection* c = Db();
+  return c ? c->exec(sql) : -1;
+}
+
 RecordSet Open(const QString& sql) {
   Connection* c = Db();
   return c ? c->query(sql) : RecordSet();

@@ -6,8 +6,10 @@
 #include "common/errlog.h"
 #include "common/flexgrid.h"
 #include "common/quote.h"
+#include "db/stale_edit.h"
 #include "common/status_line.h"
 #include "db/hq_sql.h"
+#include "db/unchanged_value.h"
 #include "menu/note/note_page.h"
 
 namespace {
@@ -43,7 +45,9 @@ void NotePage::fgMenuNote_ValidateEdit(int row, int col, bool& cancel) {
   const QString key = SqlNumber(fgMenuNote->textMatrix(row, ColRNo));
   const QString text = fgMenuNote->editText();
   QString value;
-  if (col == ColTypeNo || col == ColListNo) {
+  const QString shown = fgMenuNote->textMatrix(row, col);
+  const bool number = col == ColTypeNo || col == ColListNo;
+  if (number) {
     // Category and list numbers are whole numbers and enter SQL as numbers.
     if (!IsWholeNumberText(text)) {
       DispElaMsg(elaMsg, QStringLiteral("請輸入正確數字.."));
@@ -54,12 +58,21 @@ void NotePage::fgMenuNote_ValidateEdit(int row, int col, bool& cancel) {
   } else {
     value = QuoteStr(text);
   }
-  if (ExecHQ(QStringLiteral("UPDATE MENUNOTE Set ") + fields[col] + QStringLiteral(" = ") + value +
-             QStringLiteral(" , UpdDate = ") + NowSql() + QStringLiteral(" WHERE RNo = ") + key) <
-      0) {
+  // Written only while the note still holds what the cell showed.
+  const long long n =
+      ExecHQ(QStringLiteral("UPDATE MENUNOTE Set ") + fields[col] + QStringLiteral(" = ") + value +
+             QStringLiteral(" , UpdDate = ") + NowSql() + QStringLiteral(" WHERE RNo = ") + key +
+             (number ? SameNumberSql(fields[col], shown) : SameTextSql(fields[col], shown)));
+  if (n < 0) {
     LogError(kValidateEdit);
     cancel = true;
     return;
+  }
+  if (n == 0) {  // another user changed it first: the cell shows what is stored
+    ShowStaleCell(fgMenuNote, row, col,
+                  QStringLiteral("Select ") + fields[col] + QStringLiteral(" From MENUNOTE WHERE RNo = ") + key,
+                  kValidateEdit);
+    cancel = true;
   }
   RecordSet rs =
       QueryHQ(QStringLiteral("Select UpdDate From MENUNOTE ") + QStringLiteral(" WHERE RNo = ") + key);

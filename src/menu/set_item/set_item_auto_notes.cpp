@@ -4,6 +4,8 @@
 #include "common/flexgrid.h"
 #include "common/page_kit.h"
 #include "common/quote.h"
+#include "db/stale_edit.h"
+#include "db/unchanged_value.h"
 #include "common/status_line.h"
 #include "db/grid_loaders.h"
 #include "db/menu_vocabulary.h"
@@ -26,6 +28,8 @@ void SetItemPage::fgAutoNote_ValidateEdit(int row, int col, bool& cancel) {
   }
   QString text = fgAutoNote->editText();
   QString assignment;
+  const QString shown = fgAutoNote->textMatrix(row, col);
+  QString same;
   if (col == NoteCol::ListNo) {
     if (!IsItemWholeNumberText(text)) {
       DispElaMsg(elaMsg, QStringLiteral("請輸入正確數字.."));
@@ -34,15 +38,28 @@ void SetItemPage::fgAutoNote_ValidateEdit(int row, int col, bool& cancel) {
     }
     text = ItemNumberSql(text);
     assignment = QStringLiteral("ListNo = ") + text;
+    same = SameNumberSql(QStringLiteral("ListNo"), shown);
   } else {
     text = TrimBlanks(text);
     assignment = QStringLiteral("ItemNote = ") + QuoteStr(text);
+    same = SameTextSql(QStringLiteral("ItemNote"), shown);
   }
   const QString key = ItemNumberSql(fgAutoNote->textMatrix(row, NoteCol::RNo));
-  if (!ItemSql::Exec(QStringLiteral("UPDATE MENUNOTE Set ") + assignment +
-                     QStringLiteral(" , UpdDate = ") + ItemSql::Now() +
-                     QStringLiteral(" WHERE RNo = ") + key)) {
+  // Written only while the note still holds what the cell showed.
+  const long long n = ItemSql::Count(QStringLiteral("UPDATE MENUNOTE Set ") + assignment +
+                                     QStringLiteral(" , UpdDate = ") + ItemSql::Now() +
+                                     QStringLiteral(" WHERE RNo = ") + key + same);
+  if (n < 0) {
     LogError(routine);
+    cancel = true;
+    return;
+  }
+  if (n == 0) {  // another user changed it first: the cell shows what is stored
+    ShowStaleCell(fgAutoNote, row, col,
+                  QStringLiteral("Select ") + (col == NoteCol::ListNo ? QStringLiteral("ListNo")
+                                                                      : QStringLiteral("ItemNote")) +
+                      QStringLiteral(" From MENUNOTE WHERE RNo = ") + key,
+                  routine);
     cancel = true;
     return;
   }

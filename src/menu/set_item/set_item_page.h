@@ -105,8 +105,11 @@ class SetItemPage : public QWidget {
   void AppendAutoNoteRow(const QString& rno);
   // Reads the row's update time (column 17) again.
   void RefreshSideItemUpdDate(int row);
-  // Reads every cell of the row again from its side item (its selection mark stays).
-  void RefreshSideItemRow(int row);
+  // Reads every cell of the row again from its side item (its selection mark stays); false
+  // when the side item is gone or cannot be read.
+  bool RefreshSideItemRow(int row);
+  // Rows of fgSetitems another user changed first: read again and told (TellStaleRows).
+  void TellStale(const std::vector<int>& rows, int col);
   // Renumbers the selected rows from the number of the first one; with storesFollow the
   // store overrides of each renumbered row take its number.
   void RenumberSelectedSideItems(bool storesFollow);

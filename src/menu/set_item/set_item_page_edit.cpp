@@ -7,9 +7,11 @@
 #include "common/flexgrid.h"
 #include "common/prompts.h"
 #include "common/quote.h"
+#include "db/stale_edit.h"
 #include "common/status_line.h"
 #include "db/menu_vocabulary.h"
 #include "db/recordset.h"
+#include "db/unchanged_value.h"
 #include "menu/item/item_numbers.h"
 #include "menu/item/item_sql.h"
 #include "menu/line_break_check.h"
@@ -22,7 +24,8 @@ const QString kRoutine = QStringLiteral("fmZRX0103_fgSetitems_ValidateEdit");
 // The quantity code of a side item is kept in MenuItem.ItemType, which holds 2 characters.
 constexpr int kSideItemTypeMaxLength = MenuVocab::kItemTypeMaxLength;
 
-enum class Outcome { Refused, Written, Failed };
+// Stale: another user changed the value first; nothing was written.
+enum class Outcome { Refused, Written, Failed, Stale };
 
 // One edit of fgSetitems: the row's key, the category of the set item's side items (first data
 // row), the row's own category, its name before the edit and the typed text.
@@ -34,12 +37,17 @@ struct SideItemEdit {
   QString rowTypeNo;
   QString oldName;
   QString text;
+  QString shown;  // the cell's text before the edit
 
-  // "UPDATE MENUITEM Set " + column + " = " + value + " , UpdDate = " + now + " WHERE RNo = " + key
-  bool Write(const QString& column, const QString& value) const {
-    return ItemSql::Exec(QStringLiteral("UPDATE MENUITEM Set ") + column + QStringLiteral(" = ") +
-                         value + QStringLiteral(" , UpdDate = ") + ItemSql::Now() +
-                         QStringLiteral(" WHERE RNo = ") + key);
+  // "UPDATE MENUITEM Set " + column + " = " + value + " , UpdDate = " + now + " WHERE RNo = " + key,
+  // only while the column still holds what the cell showed (a number compared by value).
+  Outcome Write(const QString& column, const QString& value, bool number = false) const {
+    const long long n = ItemSql::Count(
+        QStringLiteral("UPDATE MENUITEM Set ") + column + QStringLiteral(" = ") + value +
+        QStringLiteral(" , UpdDate = ") + ItemSql::Now() + QStringLiteral(" WHERE RNo = ") + key +
+        (number ? SameNumberSql(column, shown) : SameTextSql(column, shown)));
+    if (n < 0) return Outcome::Failed;
+    return n == 0 ? Outcome::Stale : Outcome::Written;
   }
   Outcome Refuse(const QString& status) const {
     DispElaMsg(page->elaMsg, status);
@@ -51,7 +59,8 @@ struct SideItemEdit {
 Outcome EditItemNo(SideItemEdit& e) {
   if (!IsItemWholeNumberText(e.text)) return e.Refuse(QStringLiteral("請輸入數字.."));
   e.text = ItemNumberSql(e.text);
-  if (!e.Write(QStringLiteral("ItemNo"), e.text)) return Outcome::Failed;
+  if (const Outcome o = e.Write(QStringLiteral("ItemNo"), e.text, true); o != Outcome::Written)
+    return o;
   return FollowSideItemStores(QStringLiteral("ItemNo"), e.text,
                               QStringLiteral("是否要將分店特殊設定檔中的資料一併修改?"),
                               e.category, e.oldName, App().CustApp)
@@ -66,7 +75,7 @@ Outcome EditPrice(SideItemEdit& e) {
     return e.Refuse(level == 3 ? QStringLiteral("請輸入金額數字..") : QStringLiteral("請輸入正確數字.."));
   const QString column = QStringLiteral("Price") + QString::number(level);
   e.text = ItemNumberSql(e.text);
-  if (!e.Write(column, e.text)) return Outcome::Failed;
+  if (const Outcome o = e.Write(column, e.text, true); o != Outcome::Written) return o;
   return FollowSideItemStores(column, e.text,
                               QStringLiteral("是否要將分店特殊設定檔中的價格一併修改?"),
                               e.category, e.oldName, App().CustApp)
@@ -86,7 +95,9 @@ Outcome EditItemName(SideItemEdit& e) {
                                  QStringLiteral("   And ItemName = ") + QuoteStr(name) +
                                  QStringLiteral("   And RNo <> ") + e.key);
   if (!same.isOpen()) return Outcome::Failed;
-  if (!same.eof() || !e.Write(QStringLiteral("ItemName"), QuoteStr(name))) {
+  const Outcome written = same.eof() ? e.Write(QStringLiteral("ItemName"), QuoteStr(name)) : Outcome::Refused;
+  if (written == Outcome::Stale) return written;
+  if (written != Outcome::Written) {
     if (same.eof()) LogErrorQuiet(kRoutine);  // the database refused the name
     MsgBox(QStringLiteral("同類別內不能有相同名稱的項目, 請再試一次"), MsgIcon::Warning);
     return Outcome::Refused;
@@ -119,7 +130,8 @@ Outcome EditText(SideItemEdit& e, const TextColumn& t) {
   if (t.upperCase) text = text.toUpper();
   if (t.col == SetCol::ItemType && text.size() > kSideItemTypeMaxLength)
     return e.Refuse(QStringLiteral("不能超過2碼"));
-  if (!e.Write(QString::fromLatin1(t.column), QuoteStr(text))) return Outcome::Failed;
+  if (const Outcome o = e.Write(QString::fromLatin1(t.column), QuoteStr(text)); o != Outcome::Written)
+    return o;
   e.text = text;
   return Outcome::Written;
 }
@@ -156,9 +168,16 @@ void SetItemPage::fgSetitems_ValidateEdit(int row, int col, bool& cancel) {
                  fg->textMatrix(fg->fixedRows(), SetCol::TypeNo),
                  fg->textMatrix(row, SetCol::TypeNo),
                  fg->textMatrix(row, SetCol::ItemName),
-                 fg->editText()};
+                 fg->editText(),
+                 fg->textMatrix(row, col)};
   const Outcome outcome = ApplyEdit(e);
   if (outcome == Outcome::Refused) {
+    cancel = true;
+    return;
+  }
+  if (outcome == Outcome::Stale) {
+    // Another user changed the value first: the row shows what is stored now.
+    TellStaleRows(fg, {row}, SetCol::ItemName, col, [this](int r) { return RefreshSideItemRow(r); });
     cancel = true;
     return;
   }

@@ -7,6 +7,7 @@
 #include "common/busy_guard.h"
 #include "common/flexgrid.h"
 #include "common/quote.h"
+#include "db/unchanged_value.h"
 #include "db/recordset.h"
 #include "menu/item/item_sql.h"
 #include "menu/set_item/set_item_page.h"
@@ -56,19 +57,23 @@ void SetItemPage::RenumberSelectedSideItems(bool storesFollow) {
   const QString category = fgSetitems->textMatrix(fgSetitems->fixedRows(), SetCol::TypeNo);
   // The first marked row keeps its number; the others follow it one by one.
   const double base = std::max(1.0, Val(fgSetitems->textMatrix(rows.front(), SetCol::ItemNo)));
+  std::vector<int> stale;  // rows another user changed first: left as they are
   for (size_t k = 1; k < rows.size(); ++k) {
     const int r = rows[k];
     const QString value = NumText(base + double(k));
     // A row that cannot be renumbered keeps its number; the others go on.
-    if (!ItemSql::Exec(QStringLiteral("UPDATE MENUITEM Set ItemNo = ") + value +
-                       QStringLiteral(" , UpdDate = ") + ItemSql::Now() +
-                       QStringLiteral(" WHERE RNo = ") +
-                       NumText(Val(fgSetitems->textMatrix(r, SetCol::RNo)))))
-      continue;
+    const long long n = ItemSql::Count(
+        QStringLiteral("UPDATE MENUITEM Set ItemNo = ") + value + QStringLiteral(" , UpdDate = ") +
+        ItemSql::Now() + QStringLiteral(" WHERE RNo = ") +
+        NumText(Val(fgSetitems->textMatrix(r, SetCol::RNo))) +
+        SameNumberSql(QStringLiteral("ItemNo"), fgSetitems->textMatrix(r, SetCol::ItemNo)));
+    if (n == 0) stale.push_back(r);
+    if (n <= 0) continue;
     fgSetitems->setTextMatrix(r, SetCol::ItemNo, value);
     RefreshSideItemUpdDate(r);
     if (storesFollow)
       UpdateSideItemStores(QStringLiteral("ItemNo"), QuoteStr(value), category,
                            fgSetitems->textMatrix(r, SetCol::ItemName));
   }
+  TellStale(stale, SetCol::ItemNo);
 }

@@ -64,12 +64,13 @@ void SetItemPage::RefreshSideItemUpdDate(int row) {
     fgSetitems->setTextMatrix(row, SetCol::UpdDate, updDate);
 }
 
-void SetItemPage::RefreshSideItemRow(int row) {
+bool SetItemPage::RefreshSideItemRow(int row) {
   RecordSet rs = ItemSql::Open(SetItemQuery() + QStringLiteral(" Where RNo = ") +
                                NumText(Val(fgSetitems->textMatrix(row, SetCol::RNo))));
-  if (!rs.isOpen() || rs.eof()) return;
+  if (!rs.isOpen() || rs.eof()) return false;
   for (int c = 0; c < rs.fieldCount() && c < fgSetitems->cols(); ++c)
     fgSetitems->setTextMatrix(row, c, rs.text(c));
+  return true;
 }
 
 bool SetItemPage::NextAutoNoteNo(QString& listNo) const {

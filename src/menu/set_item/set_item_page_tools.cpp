@@ -10,6 +10,8 @@
 #include "common/flexgrid.h"
 #include "common/prompts.h"
 #include "common/quote.h"
+#include "db/stale_edit.h"
+#include "db/unchanged_value.h"
 #include "common/status_line.h"
 #include "db/adodb.h"
 #include "db/connection.h"
@@ -41,14 +43,27 @@ constexpr CopyColumn kCopyColumns[] = {
     {SetCol::AvailQty, " AvailQty = ", true},   {SetCol::ImgFile, " ImgFile = ", false},
 };
 
-// "UPDATE MENUITEM Set " + assignment + " , UpdDate = " + now + " WHERE RNo = " + key: the rows
-// changed, -1 after an error.
-long long UpdateSideItem(const FlexGrid* fg, int row, const QString& assignment) {
+// " AND " + the condition that the side item still holds what cell (row, col) shows.
+QString Unchanged(const FlexGrid* fg, int row, int col) {
+  for (const CopyColumn& cc : kCopyColumns) {
+    if (cc.col != col) continue;
+    const QString column = QString::fromLatin1(cc.assignment).remove(QLatin1Char('=')).trimmed();
+    const QString shown = fg->textMatrix(row, col);
+    return cc.numeric ? SameNumberSql(column, shown) : SameTextSql(column, shown);
+  }
+  return {};
+}
+
+// "UPDATE MENUITEM Set " + assignment + " , UpdDate = " + now + " WHERE RNo = " + key, while
+// the side item still holds what cell (row, col) shows: the rows changed (0: another user
+// changed it first), -1 after an error.
+long long UpdateSideItem(const FlexGrid* fg, int row, int col, const QString& assignment) {
   Connection* db = HQConnection();
   if (!db) return -1;
   return db->exec(QStringLiteral("UPDATE MENUITEM Set ") + assignment +
                   QStringLiteral(" , UpdDate = ") + ItemSql::Now() +
-                  QStringLiteral(" WHERE RNo = ") + NumText(Val(fg->textMatrix(row, SetCol::RNo))));
+                  QStringLiteral(" WHERE RNo = ") + NumText(Val(fg->textMatrix(row, SetCol::RNo))) +
+                  Unchanged(fg, row, col));
 }
 
 // The departments offered: the KPTYPE codes, or the kitchen departments K1 to K4 when there
@@ -80,14 +95,21 @@ void SetItemPage::cmdCopyDown_Click() {
   const QString assignment =
       QString::fromLatin1(copy->assignment) + (copy->numeric ? v : QuoteStr(v));
   BusyGuard hourglass(nullptr);
+  std::vector<int> stale;  // rows another user changed first: left as they are
   for (int r = current + 1; r < fgSetitems->rows(); ++r) {
-    if (UpdateSideItem(fgSetitems, r, assignment) < 0) {
+    const long long n = UpdateSideItem(fgSetitems, r, c, assignment);
+    if (n < 0) {
       LogError(QStringLiteral("fmZRX0103_cmdCopyDown_Click"));
-      return;
+      break;
+    }
+    if (n == 0) {
+      stale.push_back(r);
+      continue;
     }
     fgSetitems->setTextMatrix(r, c, v);
     RefreshSideItemUpdDate(r);
   }
+  TellStale(stale, c);
 }
 
 void SetItemPage::cmdAutoSetColor_Click() {
@@ -99,19 +121,22 @@ void SetItemPage::cmdAutoSetColor_Click() {
   // A cancelled dialog takes the colour away: the rows get the default colour again.
   const RowColour chosen = AskRowColour(dialogColour_, cmdAutoSetColor);
   if (!chosen.code.isEmpty()) dialogColour_ = chosen.code;
+  std::vector<int> stale;  // rows another user changed first: left as they are
   for (int r : rows) {
-    const long long n =
-        UpdateSideItem(fgSetitems, r, QStringLiteral(" ImgFile = ") + QuoteStr(chosen.code));
+    const long long n = UpdateSideItem(fgSetitems, r, SetCol::ImgFile,
+                                       QStringLiteral(" ImgFile = ") + QuoteStr(chosen.code));
     if (n < 0) {
       LogError(QStringLiteral("fmZRX0103_cmdAutoSetColor_Click"));
-      return;
+      break;
     }
+    if (n == 0) stale.push_back(r);
     if (n >= 1) {
       fgSetitems->setTextMatrix(r, SetCol::ImgFile, chosen.code);
       fgSetitems->setCellBackColor(r, SetCol::ImgFile, chosen.colour);
       RefreshSideItemUpdDate(r);
     }
   }
+  TellStale(stale, SetCol::ImgFile);
 }
 
 void SetItemPage::cmdAutoSetKPtype_Click() {
@@ -119,8 +144,12 @@ void SetItemPage::cmdAutoSetKPtype_Click() {
   const int r = CurrentDataRow(fgSetitems);
   QString code;
   if (r >= 0 && PickDepartment(kDepartmentsSql, code, routine)) {
-    if (UpdateSideItem(fgSetitems, r, QStringLiteral(" KPType = ") + QuoteStr(code)) < 0) {
+    const long long n =
+        UpdateSideItem(fgSetitems, r, SetCol::KPType, QStringLiteral(" KPType = ") + QuoteStr(code));
+    if (n < 0) {
       LogError(routine);
+    } else if (n == 0) {
+      TellStale({r}, SetCol::KPType);
     } else {
       fgSetitems->setTextMatrix(r, SetCol::KPType, code);
       RefreshSideItemUpdDate(r);
@@ -151,10 +180,21 @@ void SetItemPage::cmdAutoSetQty_Click() {
     DispElaMsg(elaMsg, QStringLiteral("數量代碼不能超過2碼, 請輸入0到99的數量"));
     return;
   }
-  if (UpdateSideItem(fgSetitems, r, QStringLiteral(" ItemType = ") + QuoteStr(code)) < 0) {
+  const long long n =
+      UpdateSideItem(fgSetitems, r, SetCol::ItemType, QStringLiteral(" ItemType = ") + QuoteStr(code));
+  if (n < 0) {
     LogError(QStringLiteral("fmZRX0103_cmdAutoSetQty_Click"));
+    return;
+  }
+  if (n == 0) {
+    TellStale({r}, SetCol::ItemType);
     return;
   }
   fgSetitems->setTextMatrix(r, SetCol::ItemType, code);
   RefreshSideItemUpdDate(r);
+}
+
+void SetItemPage::TellStale(const std::vector<int>& rows, int col) {
+  TellStaleRows(fgSetitems, rows, SetCol::ItemName, col,
+                [this](int r) { return RefreshSideItemRow(r); });
 }

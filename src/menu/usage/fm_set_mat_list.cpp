@@ -13,7 +13,9 @@
 #include "dialogs/dialog_errors.h"
 #include "dialogs/picker_modal.h"
 #include "db/hq_sql.h"
+#include "db/adodb.h"
 #include "db/hq_transaction.h"
+#include "db/row_lock.h"
 #include "menu/usage/fm_set_mat_list_rules.h"
 
 namespace {
@@ -169,11 +171,31 @@ void fmSetMatList::cmdOK_Click() {
       return;
     }
     const QString typeCode = MaterialTypeCode(TypeNo);
+    // The category's row and its items are locked first: a colleague's renumbering, deletion
+    // or save of the same category waits for this one (or this one for it), and the materials
+    // of the category are then checked and written against what is committed. Items whose
+    // category has no row of its own are set up as before.
+    bool gone = false;
     const bool written = RunHQTransaction([&] {
+      const long long category = LockCategory(HQConnection(), SqlNumber(TypeNo));
+      if (category < 0) return false;
+      const long long items = LockRows(HQConnection(), QStringLiteral("MenuItem"),
+                                       QStringLiteral("TypeNo = ") + SqlNumber(TypeNo));
+      if (items < 0) return false;
+      if (category == 0 && items == 0) {
+        gone = true;
+        return false;
+      }
       for (int r = fgItem->fixedRows(); r < fgItem->rows(); ++r)
         if (!kept.contains(r) && !ApplyRow(r, typeCode)) return false;
       return true;
     });
+    if (gone) {
+      MsgBox(QStringLiteral("類別編號") + SqlNumber(TypeNo) +
+                 QStringLiteral("已被其他使用者修改或刪除，主料及用料檔未設定"),
+             MsgIcon::Warning);
+      return;
+    }
     if (!written) {
       LogError(routine);  // nothing was written; the window stays open
       return;

@@ -47,5 +47,8 @@ class UsagePage : public QWidget {
   // Column 2: the material must be in the material list; its number, unit and price follow.
   bool ValidateMaterial(int row, const QString& key, const QString& name);
   // Columns 3 to 5: the quantity of one price level.
-  bool ValidateQuantity(int col, const QString& key, const QString& text);
+  bool ValidateQuantity(int row, int col, const QString& key, const QString& text);
+  // Runs the guarded UPDATE of one MatUsage column; when it changed no row the user is told
+  // and the cell shows the value now stored. False then and after an error (logged).
+  bool WriteUsage(int row, int col, const QString& key, const QString& column, const QString& sql);
 };

@@ -6,8 +6,10 @@
 #include "common/errlog.h"
 #include "common/flexgrid.h"
 #include "common/quote.h"
+#include "db/stale_edit.h"
 #include "common/status_line.h"
 #include "db/hq_sql.h"
+#include "db/unchanged_value.h"
 #include "menu/usage/usage_page.h"
 
 namespace {
@@ -68,7 +70,7 @@ void UsagePage::fg2_ValidateEdit(int row, int col, bool& cancel) {
     case ColQty1:
     case ColQty2:
     case ColQty3:
-      if (!ValidateQuantity(col, key, text)) cancel = true;
+      if (!ValidateQuantity(row, col, key, text)) cancel = true;
       break;
     case ColRemark:
     case ColMatNo:
@@ -96,29 +98,42 @@ bool UsagePage::ValidateMaterial(int row, const QString& key, const QString& nam
   }
   const QString unit = rs.text(QStringLiteral("MatUnit"));
   const QString matNo = rs.text(QStringLiteral("MatNo"));
-  if (ExecHQ(QStringLiteral("Update MatUsage Set MatName = ") + QuoteStr(name) +
-             QStringLiteral(" , StkNo =  ") + QuoteStr(matNo) + QStringLiteral(" , UUnit =  ") +
-             QuoteStr(unit) + QStringLiteral(" Where RNO = ") + key) < 0) {
-    LogError(kValidateEdit);
+  if (!WriteUsage(row, ColMatName, key, QStringLiteral("MatName"),
+                  QStringLiteral("Update MatUsage Set MatName = ") + QuoteStr(name) +
+                      QStringLiteral(" , StkNo =  ") + QuoteStr(matNo) + QStringLiteral(" , UUnit =  ") +
+                      QuoteStr(unit) + QStringLiteral(" Where RNO = ") + key +
+                      SameTextSql(QStringLiteral("MatName"), fg2->textMatrix(row, ColMatName))))
     return false;
-  }
   fg2->setTextMatrix(row, ColRemark, unit);
   fg2->setTextMatrix(row, ColMatNo, matNo);
   fg2->setTextMatrix(row, ColMatPrice, rs.text(QStringLiteral("MatPrice")));
   return true;
 }
 
-bool UsagePage::ValidateQuantity(int col, const QString& key, const QString& text) {
+bool UsagePage::ValidateQuantity(int row, int col, const QString& key, const QString& text) {
   // A text that is no number would be stored as 0 in place of the quantity.
   if (!IsNumericText(text)) {
     DispElaMsg(elaMsg, QStringLiteral("請輸入正確數字.."));
     return false;
   }
   const QString field = QStringLiteral("UQty") + QString::number(col - ColQty1 + 1);
-  if (ExecHQ(QStringLiteral("Update MatUsage Set ") + field + QStringLiteral(" = ") +
-             SqlNumber(text) + QStringLiteral(" Where RNO = ") + key) < 0) {
+  return WriteUsage(row, col, key, field,
+                    QStringLiteral("Update MatUsage Set ") + field + QStringLiteral(" = ") +
+                        SqlNumber(text) + QStringLiteral(" Where RNO = ") + key +
+                        SameNumberSql(field, fg2->textMatrix(row, col)));
+}
+
+bool UsagePage::WriteUsage(int row, int col, const QString& key, const QString& column,
+                           const QString& sql) {
+  const long long n = ExecHQ(sql);
+  if (n < 0) {
     LogError(kValidateEdit);
     return false;
   }
-  return true;
+  if (n > 0) return true;
+  // Another user changed the value first: nothing is written, the cell shows what is stored.
+  ShowStaleCell(fg2, row, col,
+                QStringLiteral("Select ") + column + QStringLiteral(" From MatUsage WHERE RNo = ") + key,
+                kValidateEdit);
+  return false;
 }
