@@ -12,6 +12,7 @@
 #include "db/menu_schema.h"
 #include "db/menu_vocabulary.h"
 #include "store/store_check.h"
+#include "store/store_check_page.h"
 #include "store/store_override_rows.h"
 #include "support/scripted_prompts.h"
 #include "support/test_env.h"
@@ -196,17 +197,19 @@ TEST_F(DemoChainTest, StoresDifferAsTheStoreCheckShowsThem) {
       {"A01", "紅燒牛肉麵", "Y"},
       {"B01", "台灣啤酒", ""},        // a category the store does not sell
   };
+  // The cells as the store check works them out, from the menu its page lists.
+  StoreCheckPage page(nullptr);
+  ASSERT_TRUE(page.FillItems());
+  const StoreCheckMenu& menu = page.menu();
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.store) + " " + c.item);
     std::vector<MenuSSRow> rows;
     ASSERT_TRUE(ReadStoreMenuSS(c.store, rows));
-    RecordSet item = HQConnection()->query(
-        "Select TypeNo, ItemName, Remark, Price1 from MenuItem Where TypeNo < 9999 and ItemName = '" +
-        QString::fromUtf8(c.item) + "'");
-    ASSERT_TRUE(item.isOpen());
-    ASSERT_FALSE(item.eof());
-    const StoreCheckItem checked{item.text(0), item.text(1), item.text(2), item.text(3)};
-    EXPECT_EQ(StoreCheckCell(checked, StoreMenuOverrides(rows)), QString::fromUtf8(c.cell));
+    const std::vector<QString> cells = StoreCheckCells(menu, rows);
+    std::size_t i = 0;
+    while (i < menu.items.size() && menu.items[i].ItemName != QString::fromUtf8(c.item)) ++i;
+    ASSERT_LT(i, menu.items.size());
+    EXPECT_EQ(cells[i], QString::fromUtf8(c.cell));
   }
   // Only one store of the store list sells the store's own category.
   EXPECT_EQ(count("Select count(*) from Store s Where s.ZoneNo <> 'XXX' and not exists (Select 1 "
