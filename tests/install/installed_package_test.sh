@@ -62,7 +62,7 @@ inside() {
     demo_exports "$prog" "$work/home" "$work/inst"
   check "SS files as the build tree writes them" diff -r "$work/ref/ftp" "$work/inst/ftp"
   check "PC files as the build tree writes them" diff -r "$work/ref/pc" "$work/inst/pc"
-  check "SS files of every store" test "$(ls "$work/inst/ftp/StoreSS" | wc -l)" -eq 7
+  check "SS files of every store" test "$(find "$work/inst/ftp/StoreSS" -maxdepth 1 -type f | wc -l)" -eq 7
   check "PC files of the batch" test "$(ls "$work/inst/pc" | wc -l)" -eq 2
 
   # The window, offscreen, on the demo chain.
@@ -135,7 +135,7 @@ inside() {
   check "every run-log line carries the version" \
     test "$(grep -c " $tag => " "$log")" -eq "$(grep -c '' "$log")" -a "$(grep -c '' "$log")" -gt 0
   check "alone: the files of the jobs" test -s "$alone/out/kptype.pdf" -a -s "$alone/out/bom.csv" \
-    -a -s "$alone/out/upd/StoreMenu.txt" -a "$(ls "$alone/out/StoreSS" | wc -l)" -eq 3 \
+    -a -s "$alone/out/upd/StoreMenu.txt" -a "$(find "$alone/out/StoreSS" -maxdepth 1 -type f | wc -l)" -eq 3 \
     -a "$(ls "$alone/out/pp" | wc -l)" -ge 1
   if [ "$failed" -ne 0 ]; then
     echo "--- output of the copied program's jobs"
