@@ -91,16 +91,8 @@ std::function<void(const QString&)> ProgressSink(const BatchConsole& io, const Q
 int RunSS(const CommandLine& cl, const BatchConsole& io) {
   QStringList stores;
   if (!CheckStoreRun(cl, io, stores)) return kBatchFailed;
-  SSExportOptions o;
-  o.exportCode = cl.code;
-  o.exportShift = cl.shift;
-  o.exportReportTime = cl.reportTime;
-  o.exportTable = cl.table;
-  o.exportMat = cl.mat;
-  o.noMenuNote = cl.noMenuNote;
-  o.exportAvailQty = cl.availQty;
   const SSExportResult r =
-      RunSSExport(FtpRoot(cl), UseDate(cl), stores, o, ProgressSink(io, stores, QStringLiteral("的MENU")));
+      RunSSExport(FtpRoot(cl), UseDate(cl), stores, SSExportOptionsOf(cl), ProgressSink(io, stores, QStringLiteral("的MENU")));
   if (!r.error.isEmpty()) {
     io.err(r.error);
     return kBatchFailed;
@@ -248,4 +240,16 @@ bool CheckBatchStoreRun(const CommandLine& cl, const BatchConsole& io, QStringLi
   useDate = UseDate(cl);
   ftpRoot = FtpRoot(cl);
   return true;
+}
+
+SSExportOptions SSExportOptionsOf(const CommandLine& cl) {
+  SSExportOptions o;
+  o.exportCode = cl.code;
+  o.exportShift = cl.shift;
+  o.exportReportTime = cl.reportTime;
+  o.exportTable = cl.table;
+  o.exportMat = cl.mat;
+  o.noMenuNote = cl.noMenuNote;
+  o.exportAvailQty = cl.availQty;
+  return o;
 }

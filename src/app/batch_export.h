@@ -9,6 +9,8 @@
 
 #include "app/command_line.h"
 
+struct SSExportOptions;
+
 // Where a batch run writes: progress and the summary (stdout), messages (stderr).
 struct BatchConsole {
   std::function<void(const QString&)> out;
@@ -41,3 +43,6 @@ bool ReadStoreList(QStringList& stores);
 // after writing the message of the first failure to io.err.
 bool CheckBatchStoreRun(const CommandLine& cl, const BatchConsole& io, QStringList& stores,
                         QDate& useDate, QString& ftpRoot);
+
+// The SS file options a run's command line chose (--code, --shift, --mat, ...).
+SSExportOptions SSExportOptionsOf(const CommandLine& cl);

@@ -11,18 +11,6 @@
 
 namespace {
 
-SSExportOptions OptionsOf(const CommandLine& cl) {
-  SSExportOptions o;
-  o.exportCode = cl.code;
-  o.exportShift = cl.shift;
-  o.exportReportTime = cl.reportTime;
-  o.exportTable = cl.table;
-  o.exportMat = cl.mat;
-  o.noMenuNote = cl.noMenuNote;
-  o.exportAvailQty = cl.availQty;
-  return o;
-}
-
 QString NativePath(const QString& path) { return QDir::toNativeSeparators(path); }
 
 }  // namespace
@@ -34,7 +22,7 @@ int RunSSPreviewBatch(const CommandLine& cl, const BatchConsole& io) {
   if (!CheckBatchStoreRun(cl, io, stores, useDate, ftpRoot)) return kBatchFailed;
 
   SSPreview preview;
-  if (!preview.Read(ftpRoot, useDate, OptionsOf(cl))) {
+  if (!preview.Read(ftpRoot, useDate, SSExportOptionsOf(cl))) {
     io.err(QStringLiteral("the head-office menu cannot be read: ") + Err().Description +
            QStringLiteral("; nothing previewed"));
     return kBatchFailed;

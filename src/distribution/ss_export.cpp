@@ -94,16 +94,6 @@ bool AppendStoreDatabaseSections(const SSExportOptions& options, QStringList& ou
   return true;
 }
 
-// The first character of the lines that Big5 cannot hold, "" when there is none.
-QString UnencodableCharacter(const QStringList& lines) {
-  for (const QString& line : lines) {
-    QByteArray bytes;
-    QString bad;
-    if (!ToBig5(line, bytes, &bad)) return bad;
-  }
-  return {};
-}
-
 }  // namespace
 
 bool ReadSSRunMenu(const SSExportOptions& options, SSRunMenu& menu) {
@@ -171,7 +161,7 @@ bool WriteSSFile(const SSRunMenu& run, const QString& folder, const QDate& useDa
     KeepSentSSFile(folder, storeID, file.bytes(), path);
     return true;
   }
-  if (!UnencodableCharacter(file.lines()).isEmpty()) {
+  if (!file.unencodableCharacter().isEmpty()) {
     // A text the stores' code page cannot hold: this store fails, the others go on.
     WriteLog(error);
   } else {

@@ -82,6 +82,9 @@ class SSExportPage : public QWidget {
   QString CurrentStore() const;
   // Shows a status text and lets the screen repaint.
   void ShowStatus(const QString& text);
+  // The export's checks of the store list, the effective date and the FTP root, each failure
+  // told as the export tells it; the effective date in useDate when they pass.
+  bool CheckRunInputs(QDate& useDate);
 
   bool exporting_ = false;
   QPointer<fmSSPreview> preview_;

@@ -54,20 +54,26 @@ void SSExportPage::cmdSelectFTPDir_Click() {
     LogError(QStringLiteral("fmZRX0103_cmdSelectFTPDir_Click"));
 }
 
-void SSExportPage::cmdExportSSMenu_Click() {
-  if (exporting_) return;
+bool SSExportPage::CheckRunInputs(QDate& useDate) {
   const QString noStores = CheckStoreCount(fgStore->rows() - fgStore->fixedRows());
   if (!noStores.isEmpty()) {
     DispElaMsg(elaMsg, noStores);
-    return;
+    return false;
   }
-  const QDate useDate = UseDateFromText(txtUseDate->text());
+  useDate = UseDateFromText(txtUseDate->text());
   QString message = CheckUseDate(useDate, QDate::currentDate());
   if (message.isEmpty()) message = CheckFTPRoot(txtFTPRoot->text());
   if (!message.isEmpty()) {
     SureMsg(message, QStringLiteral("N"));
-    return;
+    return false;
   }
+  return true;
+}
+
+void SSExportPage::cmdExportSSMenu_Click() {
+  if (exporting_) return;
+  QDate useDate;
+  if (!CheckRunInputs(useDate)) return;
 
   exporting_ = true;
   SSExportResult result;

@@ -35,3 +35,12 @@ bool SSFileBuilder::write(const QString& path, QString* error) const {
   if (!encoded_) return WriteStoreFile(path, lines_, error);
   return WriteStoreBytes(path, content_, error);
 }
+
+QString SSFileBuilder::unencodableCharacter() const {
+  for (const QString& line : lines_) {
+    QByteArray bytes;
+    QString bad;
+    if (!ToBig5(line, bytes, &bad)) return bad;
+  }
+  return {};
+}

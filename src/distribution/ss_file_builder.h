@@ -27,6 +27,8 @@ class SSFileBuilder {
   const QStringList& lines() const { return lines_; }
   // False once a line could not be encoded; bytes() then holds only the lines before it.
   bool encoded() const { return encoded_; }
+  // The first character of the lines that Big5 cannot hold, "" when there is none.
+  QString unencodableCharacter() const;
   // The file's content as written: code page 950, each line followed by CR LF.
   const QByteArray& bytes() const { return content_; }
 

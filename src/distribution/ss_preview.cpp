@@ -9,16 +9,6 @@
 
 namespace {
 
-// The first character of the lines that Big5 cannot hold.
-QString UnencodableCharacter(const QStringList& lines) {
-  for (const QString& line : lines) {
-    QByteArray bytes;
-    QString bad;
-    if (!ToBig5(line, bytes, &bad)) return bad;
-  }
-  return {};
-}
-
 QString Signed(int n, QChar sign) { return sign + QString::number(n); }
 
 }  // namespace
@@ -49,7 +39,7 @@ SSStorePreview SSPreview::Store(const QString& storeID, std::vector<SSChangeLine
     return preview;
   }
   if (!file.encoded()) {
-    preview.failure = QStringLiteral("無法以Big5轉出的字元: ") + UnencodableCharacter(file.lines());
+    preview.failure = QStringLiteral("無法以Big5轉出的字元: ") + file.unencodableCharacter();
     return preview;
   }
   preview.sent = FindSentSSFile(folder_, storeID);
