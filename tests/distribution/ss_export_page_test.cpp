@@ -19,26 +19,11 @@
 
 namespace {
 
-class SSExportTab : public SSTabTest {
+class SSExportTab : public SSRunTabTest {
  protected:
-  void SetUp() override {
-    SSTabTest::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    ftpRoot = dir->root() + "/ftp";
-    ASSERT_TRUE(QDir().mkpath(ftpRoot));
-    page->txtFTPRoot->setText(ftpRoot);
-    page->txtUseDate->setText(DBDateDisp(QDate::currentDate().addDays(1)));
-  }
-  void Select(const QStringList& stores) {
-    FlexGrid* fg = page->fgStore;
-    for (int r = fg->fixedRows(); r < fg->rows(); ++r)
-      fg->setSelected(r, stores.contains(fg->textMatrix(r, 0)));
-  }
   QString FileOf(const QString& store) const {
     return ftpRoot + "/StoreSS/" + SSFileName(QDate::currentDate().addDays(1), store);
   }
-
-  QString ftpRoot;
 };
 
 TEST_P(SSExportTab, ChecksStopTheExportWithTheirMessage) {

@@ -15,21 +15,8 @@
 
 namespace {
 
-class SSPreviewTab : public SSTabTest {
+class SSPreviewTab : public SSRunTabTest {
  protected:
-  void SetUp() override {
-    SSTabTest::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    ftpRoot = dir->root() + "/ftp";
-    ASSERT_TRUE(QDir().mkpath(ftpRoot));
-    page->txtFTPRoot->setText(ftpRoot);
-    page->txtUseDate->setText(DBDateDisp(QDate::currentDate().addDays(1)));
-  }
-  void Select(const QStringList& stores) {
-    FlexGrid* fg = page->fgStore;
-    for (int r = fg->fixedRows(); r < fg->rows(); ++r)
-      fg->setSelected(r, stores.contains(fg->textMatrix(r, 0)));
-  }
   QStringList FilesBelowRoot() const {
     QStringList files;
     QDirIterator it(ftpRoot, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
@@ -37,8 +24,6 @@ class SSPreviewTab : public SSTabTest {
     files.sort();
     return files;
   }
-
-  QString ftpRoot;
 };
 
 }  // namespace
