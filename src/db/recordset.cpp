@@ -72,6 +72,20 @@ QString RecordSet::valueText(const QVariant& v, FieldKind kind) {
 }
 
 double Val(const QString& text) {
+  // Most texts are whole numbers as the database writes them: read at once. Fifteen digits
+  // hold exactly in a double, so the value is the one the general reading gives.
+  const qsizetype n = text.size();
+  const qsizetype from = n > 0 && (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+')) ? 1 : 0;
+  if (n > from && n - from <= 15) {
+    long long whole = 0;
+    qsizetype i = from;
+    for (; i < n; ++i) {
+      const char16_t c = text[i].unicode();
+      if (c < u'0' || c > u'9') break;
+      whole = whole * 10 + (c - u'0');
+    }
+    if (i == n) return text[0] == QLatin1Char('-') ? -double(whole) : double(whole);
+  }
   bool ok = false;
   const double d = text.trimmed().toDouble(&ok);
   return ok && std::isfinite(d) ? d : 0.0;

@@ -144,8 +144,9 @@ void ItemPage::ReloadItems(const QString& typeNo) {
   const QScopedValueRollback<bool> filling(fillingRows_, true);
   FGLoad(fg1, ItemQuery() + QStringLiteral(" Where TypeNo = ") + NumText(Val(typeNo)) +
                   QStringLiteral(" order by itemno"));
+  // The rows are taken when the tab is left (a second reading of them here would double the
+  // time a category takes to load); a reload while the tab is hidden takes them itself.
   rowsWatch.watch(QStringLiteral("MENUITEM"), QStringLiteral("TypeNo = ") + NumText(Val(typeNo)));
-  rowsWatch.take();
   if (!CustItemRemark.isEmpty())
     for (int r = fg1->fixedRows(); r < fg1->rows(); ++r) SplitItemRemark(fg1, r);
 }
@@ -154,6 +155,7 @@ void ItemPage::FollowCategoryRenumber(const QString& oldNo, const QString& newNo
   if (LoadedTypeNo.trimmed().isEmpty() || Val(LoadedTypeNo) != Val(oldNo)) return;
   LoadedTypeNo = newNo;
   ReloadItems(newNo);
+  rowsWatch.take();  // the tab is hidden: what it shows when entered again is these rows
 }
 
 bool ItemPage::RefreshRow(int row) {
