@@ -55,19 +55,8 @@ QString FtpRoot(const CommandLine& cl) { return cl.ftpRoot.isEmpty() ? FTPRootSe
 // The checks of the store file tabs in their order (store list, effective date, FTP root),
 // and the stores to export. False after writing the message of the first failure.
 bool CheckStoreRun(const CommandLine& cl, const BatchConsole& io, QStringList& stores) {
-  QStringList storeList;
-  if (!ReadStoreList(storeList)) {
-    io.err(QStringLiteral("the store list cannot be read: ") + Err().Description);
-    return false;
-  }
-  QString msg = CheckStoreCount(int(storeList.size()));
-  if (msg.isEmpty()) {
-    QStringList unknown;
-    stores = ResolveBatchStores(cl, storeList, unknown);
-    if (!unknown.isEmpty())
-      msg = QStringLiteral("not in the store list: ") + unknown.join(QLatin1Char(','));
-  }
-  if (msg.isEmpty()) msg = CheckUseDate(UseDate(cl), QDate::currentDate());
+  if (!ReadBatchStores(cl, io, stores)) return false;
+  QString msg = CheckUseDate(UseDate(cl), QDate::currentDate());
   if (msg.isEmpty()) msg = CheckFTPRoot(FtpRoot(cl));
   if (msg.isEmpty()) return true;
   io.err(msg);
@@ -252,4 +241,22 @@ SSExportOptions SSExportOptionsOf(const CommandLine& cl) {
   o.noMenuNote = cl.noMenuNote;
   o.exportAvailQty = cl.availQty;
   return o;
+}
+
+bool ReadBatchStores(const CommandLine& cl, const BatchConsole& io, QStringList& stores) {
+  QStringList storeList;
+  if (!ReadStoreList(storeList)) {
+    io.err(QStringLiteral("the store list cannot be read: ") + Err().Description);
+    return false;
+  }
+  QString msg = CheckStoreCount(int(storeList.size()));
+  if (msg.isEmpty()) {
+    QStringList unknown;
+    stores = ResolveBatchStores(cl, storeList, unknown);
+    if (!unknown.isEmpty())
+      msg = QStringLiteral("not in the store list: ") + unknown.join(QLatin1Char(','));
+  }
+  if (msg.isEmpty()) return true;
+  io.err(msg);
+  return false;
 }

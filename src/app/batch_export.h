@@ -38,6 +38,9 @@ QStringList ResolveBatchStores(const CommandLine& cl, const QStringList& storeLi
                                QStringList& unknown);
 // The store IDs of the export tabs' store list; false when the query fails.
 bool ReadStoreList(QStringList& stores);
+// The stores of a run (ResolveBatchStores over the store list); false after writing the
+// message (the list cannot be read, holds no store, or lacks a store of --stores) to io.err.
+bool ReadBatchStores(const CommandLine& cl, const BatchConsole& io, QStringList& stores);
 // The checks of the store file tabs (store list, stores, effective date, FTP root) as an SS or
 // XX run makes them, with the stores, the effective date and the FTP root of the run. False
 // after writing the message of the first failure to io.err.

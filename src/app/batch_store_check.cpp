@@ -13,29 +13,11 @@ namespace {
 
 QString NativePath(const QString& path) { return QDir::toNativeSeparators(path); }
 
-// The stores of the run, spelled as in the store list; false after the message.
-bool RunStores(const CommandLine& cl, const BatchConsole& io, QStringList& stores) {
-  QStringList storeList;
-  if (!ReadStoreList(storeList)) {
-    io.err(QStringLiteral("the store list cannot be read: ") + Err().Description);
-    return false;
-  }
-  if (storeList.isEmpty()) {
-    io.err(QStringLiteral("未建立分店"));
-    return false;
-  }
-  QStringList unknown;
-  stores = ResolveBatchStores(cl, storeList, unknown);
-  if (unknown.isEmpty()) return true;
-  io.err(QStringLiteral("not in the store list: ") + unknown.join(QLatin1Char(',')));
-  return false;
-}
-
 }  // namespace
 
 int RunStoreCheckBatch(const CommandLine& cl, const BatchConsole& io) {
   QStringList stores;
-  if (!RunStores(cl, io, stores)) return kBatchFailed;
+  if (!ReadBatchStores(cl, io, stores)) return kBatchFailed;
   StatusLine status;
   StoreCheckPage page(&status);
   page.SetupGrid();
@@ -68,7 +50,7 @@ int RunStoreMenuBatch(const CommandLine& cl, const BatchConsole& io) {
   one.allStores = false;
   one.stores = QStringList{cl.storeMenuID};
   QStringList stores;
-  if (!RunStores(one, io, stores)) return kBatchFailed;
+  if (!ReadBatchStores(one, io, stores)) return kBatchFailed;
   const QDate useDate = cl.useDate.isValid() ? cl.useDate : StoreMenuDefaultDate(QString());
   fmStoreMenu window(stores.first(), useDate);
   if (!window.Recompute()) {

@@ -28,6 +28,9 @@ long long LockRows(Connection* db, const QString& table, const QString& where,
   if (kind == QLatin1String("PG_SQL") || kind == QLatin1String("ORACLE")) {
     const QString sql = QStringLiteral("SELECT RNo FROM ") + table + QStringLiteral(" WHERE ") + where +
                         QStringLiteral(" FOR UPDATE");
+    // A row another transaction changed while this one waited is checked against the
+    // condition again as it now stands; when it no longer matches (renumbered), a second
+    // statement, with a snapshot of its own, finds the row that took the number meanwhile.
     const long long n = CountLocked(db, sql, params);
     return n == 0 ? CountLocked(db, sql, params) : n;
   }
