@@ -23,21 +23,34 @@ void Say(const QString& text) { std::fputs((text + QLatin1Char('\n')).toLocal8Bi
 
 double Ms(qint64 ns) { return ns / 1e6; }
 
-// The best of three rounds of each step, in turn.
+// Nine rounds of the steps, in turn: the best time of each step, and the ratio of two steps
+// taken within each round (a busy machine slows neighbouring steps alike) and then the median.
 struct Rounds {
+  static constexpr int kRounds = 9;
   std::vector<qint64> best;
+  std::vector<std::vector<qint64>> times;  // per step, per round
   bool ok = true;
   void Run(const std::vector<std::function<bool()>>& steps) {
     best.assign(steps.size(), 0);
+    times.assign(steps.size(), {});
     QElapsedTimer t;
-    for (int round = 0; round < 3 && ok; ++round) {
+    for (int round = 0; round < kRounds && ok; ++round) {
       for (std::size_t i = 0; i < steps.size() && ok; ++i) {
         t.restart();
         ok = steps[i]();
         const qint64 ns = t.nsecsElapsed();
         best[i] = best[i] == 0 ? ns : std::min(best[i], ns);
+        times[i].push_back(ns);
       }
     }
+  }
+  double MedianRatio(std::size_t step, std::size_t floor) const {
+    std::vector<double> ratios;
+    for (std::size_t r = 0; r < times[step].size() && r < times[floor].size(); ++r)
+      ratios.push_back(double(times[step][r]) / double(times[floor][r]));
+    if (ratios.empty()) return 0;
+    std::sort(ratios.begin(), ratios.end());
+    return ratios[ratios.size() / 2];
   }
 };
 
@@ -58,7 +71,8 @@ int RunItemPageBench(int items) {
       QStringLiteral("INSERT INTO MenuItem (TypeNo, ItemNo, ItemName, ItemType, Price1, Price2, Price3, "
                      "KPtype, OpenCode, ItemCode, ImgFile, Remark, CtrlFlag, AvailTime, AvailQty, FileDate, UpdDate) "
                      "SELECT 9000, i, '大類別單品' || i, '-', 100 + i % 50, 120, 0, 'K', 'N', "
-                     "'L' || lpad(i::text, 6, '0'), '', CASE WHEN i % 7 = 0 THEN '少鹽' ELSE '' END, '', '', 0, now(), now() "
+                     "'L' || lpad(i::text, 6, '0'), '', CASE WHEN i % 7 = 0 THEN '少鹽' ELSE '' END, '', '', 0, "
+                     "now() - i * interval '1 minute', now() - i * interval '7 seconds' "
                      "FROM generate_series(1, %1) i")
           .arg(items));
   if (added != items) {
@@ -116,7 +130,8 @@ int RunItemPageBench(int items) {
   Line(QStringLiteral("  of it: the grid filled (ReloadItems)"), rounds.best[2]);
   Line(QStringLiteral("  of it: the columns sized (autoSizeAll)"), rounds.best[3]);
   Line(QStringLiteral("shown grid scrolled to its last row"), scroll);
-  Say(QStringLiteral("  item page / floor: %1  (goal: at most 1.5)")
+  Say(QStringLiteral("  item page / floor: %1 median of the rounds, %2 best / best  (goal: at most 1.5)")
+          .arg(rounds.MedianRatio(1, 0), 0, 'f', 2)
           .arg(double(rounds.best[1]) / double(rounds.best[0]), 0, 'f', 2));
   return 0;
 }
@@ -149,6 +164,8 @@ int RunStoreMenuBench(const QString& storeID) {
   Say(QStringLiteral("store menu window benchmark: store %1, %2 item rows").arg(storeID).arg(rows));
   Line(QStringLiteral("floor (head-office menu and the store's rows read)"), rounds.best[0]);
   Line(QStringLiteral("window opened (built, filled, shown)"), rounds.best[1]);
-  Say(QStringLiteral("  window / floor: %1").arg(double(rounds.best[1]) / double(rounds.best[0]), 0, 'f', 2));
+  Say(QStringLiteral("  window / floor: %1 median of the rounds, %2 best / best")
+          .arg(rounds.MedianRatio(1, 0), 0, 'f', 2)
+          .arg(double(rounds.best[1]) / double(rounds.best[0]), 0, 'f', 2));
   return 0;
 }

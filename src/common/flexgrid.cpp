@@ -183,50 +183,78 @@ void FlexGrid::setColHidden(int c, bool hidden) {
 void FlexGrid::autoSize(int c0, int c1) {
   if (c1 < 0) c1 = c0;
   if (c0 > c1) std::swap(c0, c1);
+  c0 = std::max(0, c0);
+  c1 = std::min(c1, cols() - 1);
+  if (c0 > c1) {
+    updateFrozenGeometry();
+    return;
+  }
   const QFontMetrics cellFm(font());
   const QFontMetrics headFm(horizontalHeader()->font());
   // Measuring a text lays it out, which is slow for thousands of rows: each cell's width is
   // first estimated as the sum of its characters' advances, and only the texts of the largest
-  // estimates (and those of several lines) are measured.
+  // estimates (and those of several lines) are measured. The rows are read once, all the
+  // columns of a row together.
   std::vector<int> advances(0x10000, -1);
+  // A one-line text's estimate; -1 for a text of several lines.
   const auto estimate = [&](const QString& text) {
     int sum = 0;
     for (const QChar ch : text) {
-      int& advance = advances[ch.unicode()];
+      const char16_t u = ch.unicode();
+      if (u == u'\n' || u == u'\r') return -1;
+      int& advance = advances[u];
       if (advance < 0) advance = cellFm.horizontalAdvance(ch);
       sum += advance;
     }
     return sum;
   };
-  const int outlineCol = model_->outlineColumn();
-  std::vector<std::pair<int, int>> estimates;  // (estimate, row)
-  QSet<QString> measured;
-  for (int c = std::max(0, c0); c <= c1 && c < cols(); ++c) {
-    int w = 0;
+  // Per column: the width found so far and the largest estimates (estimate, row), smallest
+  // first (a heap). A text's width differs from its estimate by kerning and shaping only, a
+  // few pixels at most.
+  constexpr std::size_t kMeasured = 16;
+  using Estimate = std::pair<int, int>;
+  const auto largerFirst = [](const Estimate& a, const Estimate& b) { return a.first > b.first; };
+  const int n = c1 - c0 + 1;
+  std::vector<int> widths(static_cast<size_t>(n), 0);
+  std::vector<std::vector<Estimate>> largest(static_cast<size_t>(n));
+  for (int c = c0; c <= c1; ++c)
     for (int r = 0; r < model_->fixedRows(); ++r)
-      w = std::max(w, LongestLineWidth(headFm, model_->text(r, c)));
-    estimates.clear();
-    for (int r = model_->fixedRows(); r < rows(); ++r) {
-      const std::vector<QString>& cells = model_->row(r).cells;
-      if (size_t(c) >= cells.size()) continue;
-      // The outline column shows marks and indents besides the text.
-      const QString& text = c == outlineCol ? model_->displayText(r, c) : cells[size_t(c)];
-      if (text.isEmpty()) continue;
-      if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))) {
-        w = std::max(w, LongestLineWidth(cellFm, text));
+      widths[size_t(c - c0)] = std::max(widths[size_t(c - c0)], LongestLineWidth(headFm, model_->text(r, c)));
+  const int outlineCol = model_->outlineColumn();
+  QString shown;
+  for (int r = model_->fixedRows(); r < rows(); ++r) {
+    const std::vector<QString>& cells = model_->row(r).cells;
+    const int last = std::min(c1, int(cells.size()) - 1);
+    for (int c = c0; c <= last; ++c) {
+      const QString* text = &cells[size_t(c)];
+      if (c == outlineCol) {  // the outline column shows marks and indents besides the text
+        shown = model_->displayText(r, c);
+        text = &shown;
+      }
+      if (text->isEmpty()) continue;
+      const int e = estimate(*text);
+      int& w = widths[size_t(c - c0)];
+      if (e < 0) {
+        w = std::max(w, LongestLineWidth(cellFm, *text));
         continue;
       }
-      estimates.emplace_back(estimate(text), r);
+      std::vector<Estimate>& top = largest[size_t(c - c0)];
+      if (top.size() < kMeasured) {
+        top.emplace_back(e, r);
+        std::push_heap(top.begin(), top.end(), largerFirst);
+      } else if (e > top.front().first) {
+        std::pop_heap(top.begin(), top.end(), largerFirst);
+        top.back() = {e, r};
+        std::push_heap(top.begin(), top.end(), largerFirst);
+      }
     }
-    // The texts of the largest estimates, measured (a text's width differs from its estimate by
-    // kerning and shaping only, a few pixels at most).
-    constexpr std::size_t kMeasured = 16;
-    const std::size_t top = std::min(kMeasured, estimates.size());
-    std::partial_sort(estimates.begin(), estimates.begin() + std::ptrdiff_t(top), estimates.end(),
-                      [](const auto& a, const auto& b) { return a.first > b.first; });
+  }
+  QSet<QString> measured;
+  for (int c = c0; c <= c1; ++c) {
+    int w = widths[size_t(c - c0)];
     measured.clear();
-    for (std::size_t i = 0; i < top; ++i) {
-      const QString text = model_->displayText(estimates[i].second, c);
+    for (const Estimate& e : largest[size_t(c - c0)]) {
+      const QString text = model_->displayText(e.second, c);
       if (measured.contains(text)) continue;
       measured.insert(text);
       w = std::max(w, cellFm.horizontalAdvance(text));
@@ -259,11 +287,17 @@ void FlexGrid::addItem(const QString& tabSeparated, int at) {
 }
 
 void FlexGrid::addRow(const QStringList& cells, int at) {
+  addCells(std::vector<QString>(cells.begin(), cells.end()), at);
+}
+
+void FlexGrid::addCells(std::vector<QString> cells, int at) {
   if (at < 0 || at > rows()) at = rows();
   at = std::max(at, model_->fixedRows());
-  model_->insertGridRow(at, cells);
+  model_->insertGridRow(at, std::move(cells));
   applyRowVisibility();
 }
+
+void FlexGrid::reserveRows(int more) { model_->reserveRows(more); }
 
 void FlexGrid::removeItem(int r) {
   if (r < model_->fixedRows() || r >= rows()) return;

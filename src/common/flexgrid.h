@@ -76,6 +76,9 @@ class FlexGrid : public QTableView {
   void addItem(const QString& tabSeparated, int at = -1);  // at = -1: as last row
   // As addItem with the cells given one by one (a value may hold a tab).
   void addRow(const QStringList& cells, int at = -1);
+  // As addRow, taking the cells over: for loops that fill thousands of rows.
+  void addCells(std::vector<QString> cells, int at = -1);
+  void reserveRows(int more);  // room for `more` rows to come
   void removeItem(int r);
   void clearData();  // keeps only the fixed rows
   QVariant rowData(int r) const;  // row tag

@@ -138,11 +138,11 @@ void FlexGridModel::setText(int r, int c, const QString& text) {
   }
 }
 
-void FlexGridModel::insertGridRow(int at, const QStringList& cells) {
+void FlexGridModel::insertGridRow(int at, std::vector<QString> cells) {
   at = std::clamp(at, 0, rows());
   FlexGridRow row;
+  row.cells = std::move(cells);
   row.cells.resize(size_t(cols()));
-  for (int c = 0; c < cols() && c < cells.size(); ++c) row.cells[size_t(c)] = cells[c];
   if (at < fixedRows_) {
     // A row inserted among the fixed rows becomes a fixed row.
     rows_.insert(rows_.begin() + at, std::move(row));

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -50,8 +51,11 @@ class FlexGridModel : public QAbstractTableModel {
   bool validCell(int r, int c) const { return validRow(r) && c >= 0 && c < cols(); }
   QString text(int r, int c) const;
   void setText(int r, int c, const QString& text);
-  // Inserts a row at grid position `at` (rows() appends) with the given cells.
-  void insertGridRow(int at, const QStringList& cells);
+  // Inserts a row at grid position `at` (rows() appends) with the given cells (cut or padded
+  // to the columns).
+  void insertGridRow(int at, std::vector<QString> cells);
+  // Room for `more` rows beyond the present ones, so that adding them moves no row.
+  void reserveRows(int more) { rows_.reserve(rows_.size() + size_t(std::max(0, more))); }
   void removeGridRow(int r);
   void clearData();  // keeps the fixed rows
 

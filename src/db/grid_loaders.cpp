@@ -4,6 +4,7 @@
 #include "common/err.h"
 #include "common/errlog.h"
 #include "common/flexgrid.h"
+#include "common/flexgrid_model.h"
 #include "db/adodb.h"
 #include "db/recordset.h"
 
@@ -13,19 +14,25 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 // The cells of the current record in field order. With displayDates, date columns other than
 // FILEDATE and UPDDATE are shown in the display date format. Each value stays in its own
-// cell, also when it holds a tab.
-QStringList RecordCells(const RecordSet& rs, bool displayDates) {
-  QStringList cells;
-  cells.reserve(rs.fieldCount());
+// cell, also when it holds a tab. A number or date that repeats the value of the row before
+// (whose cells are `before`) takes its text: a column of repeated values holds one text.
+std::vector<QString> RecordCells(const RecordSet& rs, bool displayDates,
+                                 const std::vector<QString>* before = nullptr) {
+  std::vector<QString> cells;
+  cells.reserve(size_t(rs.fieldCount()));
   for (int i = 0; i < rs.fieldCount(); ++i) {
+    if (before && size_t(i) < before->size() && rs.textIsMade(i) && rs.sameAsRowBefore(i)) {
+      cells.push_back((*before)[size_t(i)]);
+      continue;
+    }
     if (displayDates && rs.fieldKind(i) == FieldKind::DateTime) {
       const QString name = rs.fieldName(i).toUpper();
       if (name != QLatin1String("FILEDATE") && name != QLatin1String("UPDDATE")) {
-        cells << (rs.isNull(i) ? QString() : DBDateDisp(rs.value(i)));
+        cells.push_back(rs.isNull(i) ? QString() : DBDateDisp(rs.value(i)));
         continue;
       }
     }
-    cells << rs.text(i);
+    cells.push_back(rs.text(i));
   }
   return cells;
 }
@@ -65,7 +72,12 @@ bool LoadQuery(FlexGrid* fg, const QString& sql, bool displayDates, bool append,
     return false;
   }
   fg->setCols(rs.fieldCount());
-  for (; !rs.eof(); rs.moveNext()) fg->addRow(RecordCells(rs, displayDates));
+  fg->reserveRows(rs.rowCount());
+  const std::vector<QString>* before = nullptr;
+  for (; !rs.eof(); rs.moveNext()) {
+    fg->addCells(RecordCells(rs, displayDates, before));
+    before = &fg->gridModel()->row(fg->rows() - 1).cells;
+  }
   rs.close();
   fg->setRedraw(true);
   if (fg->rows() > fg->fixedRows()) fg->setRow(fg->fixedRows());
@@ -95,7 +107,7 @@ bool FGLoadRow(FlexGrid* fg, const QString& sql) {
   }
   int pos = fg->row();
   fg->removeItem(pos);
-  for (; !rs.eof(); rs.moveNext()) fg->addRow(RecordCells(rs, false), pos++);
+  for (; !rs.eof(); rs.moveNext()) fg->addCells(RecordCells(rs, false), pos++);
   fg->setRow(pos - 1);
   rs.close();
   fg->setRedraw(true);
@@ -112,7 +124,8 @@ bool FGLoadRST(FlexGrid* fg, RecordSet& rs) {
   fg->setRows(1);
   fg->setCols(rs.fieldCount());
   for (int c = 0; c < rs.fieldCount(); ++c) fg->setTextMatrix(0, c, rs.fieldName(c));
-  for (; !rs.eof(); rs.moveNext()) fg->addRow(RecordCells(rs, false));
+  fg->reserveRows(rs.rowCount());
+  for (; !rs.eof(); rs.moveNext()) fg->addCells(RecordCells(rs, false));
   fg->setRedraw(true);
   return true;
 }

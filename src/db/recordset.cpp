@@ -13,6 +13,61 @@ void WarnUnchecked(const QString& error) {
 }
 
 RecordSet::UncheckedFailureHandler uncheckedHandler = &WarnUnchecked;
+
+// Dates and times as the record sets show them ("yyyy/MM/dd", "HH:mm:ss"), written digit by
+// digit: Qt's formatter goes through the locale and the calendar for each value, which made a
+// fifth of the time of reading a set of rows. Years outside 0 to 9999 take Qt's way.
+void PutDigits(QChar*& out, int value, int width) {
+  for (int i = width - 1; i >= 0; --i, value /= 10) out[i] = QChar(char16_t(u'0' + value % 10));
+  out += width;
+}
+
+void PutDate(QChar*& out, QDate d) {
+  PutDigits(out, d.year(), 4);
+  *out++ = QLatin1Char('/');
+  PutDigits(out, d.month(), 2);
+  *out++ = QLatin1Char('/');
+  PutDigits(out, d.day(), 2);
+}
+
+void PutTime(QChar*& out, QTime t) {
+  PutDigits(out, t.hour(), 2);
+  *out++ = QLatin1Char(':');
+  PutDigits(out, t.minute(), 2);
+  *out++ = QLatin1Char(':');
+  PutDigits(out, t.second(), 2);
+}
+
+bool FourDigitYear(QDate d) { return d.year() >= 0 && d.year() <= 9999; }
+
+QString DateText(QDate d) {
+  if (!d.isValid()) return {};
+  if (!FourDigitYear(d)) return d.toString(QStringLiteral("yyyy/MM/dd"));
+  QString text(10, Qt::Uninitialized);
+  QChar* out = text.data();
+  PutDate(out, d);
+  return text;
+}
+
+QString TimeText(QTime t) {
+  if (!t.isValid()) return {};
+  QString text(8, Qt::Uninitialized);
+  QChar* out = text.data();
+  PutTime(out, t);
+  return text;
+}
+
+QString DateTimeText(const QDateTime& dt) {
+  if (!dt.isValid()) return {};
+  const QDate d = dt.date();
+  if (!FourDigitYear(d)) return dt.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+  QString text(19, Qt::Uninitialized);
+  QChar* out = text.data();
+  PutDate(out, d);
+  *out++ = QLatin1Char(' ');
+  PutTime(out, dt.time());
+  return text;
+}
 }  // namespace
 
 void RecordSet::setUncheckedFailureHandler(UncheckedFailureHandler handler) {
@@ -46,7 +101,24 @@ QVariant RecordSet::value(int i) const {
   return rows_[pos_][i];
 }
 
-QString RecordSet::text(int i) const { return valueText(value(i), fieldKind(i)); }
+QString RecordSet::text(int i) const {
+  if (eof() || i < 0 || i >= fieldCount()) return {};
+  return valueText(rows_[pos_][i], fieldKind(i));
+}
+
+bool RecordSet::textIsMade(int i) const {
+  if (eof() || i < 0 || i >= fieldCount()) return false;
+  const QVariant& v = rows_[pos_][size_t(i)];
+  return !v.isNull() && (v.typeId() != QMetaType::QString || fieldKind(i) == FieldKind::Number);
+}
+
+bool RecordSet::sameAsRowBefore(int i) const {
+  if (eof() || pos_ == 0 || i < 0 || i >= fieldCount()) return false;
+  const QVariant& v = rows_[pos_][size_t(i)];
+  const QVariant& before = rows_[pos_ - 1][size_t(i)];
+  if (v.isNull() || before.isNull()) return v.isNull() && before.isNull();
+  return v.typeId() == before.typeId() && v == before;
+}
 
 double RecordSet::number(int i) const { return Val(text(i)); }
 
@@ -54,11 +126,11 @@ QString RecordSet::valueText(const QVariant& v, FieldKind kind) {
   if (v.isNull() || !v.isValid()) return {};
   switch (v.typeId()) {
     case QMetaType::QDateTime:
-      return v.toDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+      return DateTimeText(v.toDateTime());
     case QMetaType::QDate:
-      return v.toDate().toString(QStringLiteral("yyyy/MM/dd"));
+      return DateText(v.toDate());
     case QMetaType::QTime:
-      return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+      return TimeText(v.toTime());
     case QMetaType::Double:
     case QMetaType::Float:
       return NumText(v.toDouble());

@@ -190,6 +190,37 @@ TEST(FlexGridShape, AutoSizeFitsTheLongestText) {
   EXPECT_TRUE(fg.colHidden(1));
 }
 
+// Each column is sized by its own widest text, wherever it stands among many rows; a text of
+// several lines by its longest line; the outline column with its marks and indents.
+TEST(FlexGridShape, AutoSizeFindsTheWidestTextOfEachColumnAmongManyRows) {
+  FlexGrid fg;
+  fg.setFormatString("序號|名稱|備註|代碼");
+  const QString widest = QStringLiteral("最長的項目名稱在第三百五十列");
+  const QString lines = QStringLiteral("短\n第二行比較長一些的說明文字\n末");
+  for (int i = 0; i < 500; ++i) {
+    const QString name = i == 350 ? widest : QStringLiteral("品名%1").arg(i % 40, 2, 10, QLatin1Char('0'));
+    fg.addRow({QString::number(i), name, i == 120 ? lines : QString(), QStringLiteral("W")});
+  }
+  fg.autoSize(1, 99);  // beyond the last column: up to it
+  const QFontMetrics fm(fg.font());
+  const auto fits = [&](int c, const QString& text) {
+    const int w = fm.horizontalAdvance(text);
+    EXPECT_GE(fg.columnWidth(c), w) << c;
+    EXPECT_LE(fg.columnWidth(c), w + 40) << c;  // the padding, and a twip's rounding
+  };
+  fits(1, widest);
+  fits(2, QStringLiteral("第二行比較長一些的說明文字"));
+  const QFontMetrics hfm(fg.horizontalHeader()->font());
+  EXPECT_GE(fg.columnWidth(3), hfm.horizontalAdvance("代碼"));  // the header is wider than "W"
+  EXPECT_LE(fg.columnWidth(3), hfm.horizontalAdvance("代碼") + 40);
+  // The outline column (the first) counts its marks and indents.
+  fg.setRowOutlineLevel(1, 4);
+  fg.setRowIsNode(1, true);
+  fg.setTextMatrix(1, 0, "寬");
+  fg.autoSize(0);
+  EXPECT_GE(fg.columnWidth(0), fm.horizontalAdvance(fg.gridModel()->displayText(1, 0)));
+}
+
 TEST(FlexGridShape, RowTagsAndFindRow) {
   FlexGrid fg;
   fg.setFormatString("區域|店代號");

@@ -199,6 +199,44 @@ TEST_P(GridLoaders, FGLoadRSTTakesTheHeaderFromTheFieldNames) {
   EXPECT_TRUE(fg.redraw());
 }
 
+// A value repeating the row before's shares its text; NULL and 0 (or an empty date) stay apart.
+TEST_P(GridLoaders, RepeatedValuesAndNullsKeepTheirOwnTexts) {
+  db->exec("DELETE FROM items");
+  const struct {
+    const char* price;
+    const char* openDate;
+    const char* fileDate;
+  } rows[] = {
+      {"0", "'2024-03-05'", "'2024-03-05 10:00:00'"},
+      {"NULL", "'2024-03-05'", "'2024-03-05 10:00:00'"},
+      {"0", "NULL", "'2024-03-05 10:00:00'"},
+      {"0", "NULL", "NULL"},
+      {"5.5", "'2024-03-05'", "NULL"},
+      {"5.5", "'2024-03-06'", "'2024-03-05 10:00:01'"},
+      {"NULL", "'2024-03-06'", "'2024-03-05 10:00:01'"},
+      {"NULL", "'2024-03-06'", "'2024-03-05 10:00:00'"},
+      {"1", "'2024-03-06'", "'2024-03-05 10:00:00'"},
+  };
+  for (const auto& r : rows)
+    db->exec(QStringLiteral("INSERT INTO items (Name, Price, OpenDate, FileDate) VALUES ('x', %1, %2, %3)")
+                 .arg(r.price, r.openDate, r.fileDate));
+  ASSERT_TRUE(LoadFG(&fg, "SELECT Price, OpenDate, FileDate FROM items ORDER BY RNo"));
+  EXPECT_EQ(dataRows(), (QStringList{
+                            "0|113/03/05|2024/03/05 10:00:00",
+                            "|113/03/05|2024/03/05 10:00:00",
+                            "0||2024/03/05 10:00:00",
+                            "0||",
+                            "5.5|113/03/05|",
+                            "5.5|113/03/06|2024/03/05 10:00:01",
+                            "|113/03/06|2024/03/05 10:00:01",
+                            "|113/03/06|2024/03/05 10:00:00",
+                            "1|113/03/06|2024/03/05 10:00:00",
+                        }));
+  // Each cell is its own: changing one leaves the row below alone.
+  fg.setTextMatrix(3, 0, "7");
+  EXPECT_EQ(fg.textMatrix(4, 0), "0");
+}
+
 TEST_P(GridLoaders, LoadsFiveThousandRows) {
   if (GetParam() == Backend::PG)
     db->exec("INSERT INTO items (Name, Price) SELECT 'item' || g, g FROM generate_series(1, 5000) g");

@@ -134,7 +134,8 @@ void ItemPage::LoadItems(const QString& typeNo, const QString& typeName) {
   LoadedTypeNo = typeNo;
   LoadedTypeName = typeName;
   ReloadItems(typeNo);
-  fg1->autoSizeAll();
+  fg1->autoSize(0, 3);  // the prices (4 to 6) have widths of their own
+  fg1->autoSize(7, fg1->cols() - 1);
   fg1->setColWidth(4, 800);
   fg1->setColWidth(5, 800);
   fg1->setColWidth(6, 900);
