@@ -299,6 +299,13 @@ void FlexGrid::addCells(std::vector<QString> cells, int at) {
 
 void FlexGrid::reserveRows(int more) { model_->reserveRows(more); }
 
+void FlexGrid::refillRows(
+    int count, const std::function<void(std::vector<QString>& cells, const std::vector<QString>* above)>& fill) {
+  model_->refillRows(count, fill);
+  anchorRow_ = -1;
+  applyRowVisibility();
+}
+
 void FlexGrid::removeItem(int r) {
   if (r < model_->fixedRows() || r >= rows()) return;
   model_->removeGridRow(r);

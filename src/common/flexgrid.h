@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTableView>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 // The keys that move the current row of a grid (arrows up and down, page keys, Home, End).
@@ -79,6 +80,10 @@ class FlexGrid : public QTableView {
   // As addRow, taking the cells over: for loops that fill thousands of rows.
   void addCells(std::vector<QString> cells, int at = -1);
   void reserveRows(int more);  // room for `more` rows to come
+  // As clearData and then adding `count` rows, each written by `fill` into its row's cells
+  // (see FlexGridModel::refillRows): for reloading thousands of rows.
+  void refillRows(int count,
+                  const std::function<void(std::vector<QString>& cells, const std::vector<QString>* above)>& fill);
   void removeItem(int r);
   void clearData();  // keeps only the fixed rows
   QVariant rowData(int r) const;  // row tag

@@ -172,6 +172,27 @@ void FlexGridModel::removeGridRow(int r) {
 
 void FlexGridModel::clearData() { setRows(fixedRows_); }
 
+void FlexGridModel::refillRows(int count, const RowFill& fill) {
+  const size_t n = size_t(fixedRows_) + size_t(std::max(0, count));
+  if (rows_.size() > n) rows_.resize(n);
+  rows_.reserve(n);
+  const std::vector<QString>* above = nullptr;
+  for (size_t r = size_t(fixedRows_); r < n; ++r) {
+    if (r == rows_.size()) {
+      rows_.emplace_back();
+    } else {  // a fresh row that keeps its cells' storage
+      std::vector<QString> cells = std::move(rows_[r].cells);
+      rows_[r] = FlexGridRow();
+      rows_[r].cells = std::move(cells);
+    }
+    std::vector<QString>& cells = rows_[r].cells;
+    cells.resize(size_t(cols()));
+    fill(cells, above);
+    above = &cells;  // the rows were reserved: no row moves while the next ones are filled
+  }
+  resetIfNotBulk();
+}
+
 void FlexGridModel::rowChanged(int r) {
   if (bulk_ || !validRow(r) || cols() == 0) return;
   if (r < fixedRows_) {

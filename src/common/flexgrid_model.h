@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,12 @@ class FlexGridModel : public QAbstractTableModel {
   void reserveRows(int more) { rows_.reserve(rows_.size() + size_t(std::max(0, more))); }
   void removeGridRow(int r);
   void clearData();  // keeps the fixed rows
+  // Replaces the data rows by `count` rows whose cells `fill` writes, each given the cells of
+  // its row (sized to the columns, holding old texts to overwrite) and those of the row above
+  // it (none for the first). The rows' storage is used again, so that reloading thousands of
+  // rows frees and allocates little.
+  using RowFill = std::function<void(std::vector<QString>& cells, const std::vector<QString>* above)>;
+  void refillRows(int count, const RowFill& fill);
 
   FlexGridRow& row(int r) { return rows_[size_t(r)]; }
   const FlexGridRow& row(int r) const { return rows_[size_t(r)]; }

@@ -176,7 +176,8 @@ void FlexGrid::updateFrozenGeometry() {
 
 void FlexGrid::onModelReset() {
   pending_ = {};
-  rowsHiddenInView_ = false;
+  // The row header keeps its hidden sections through a reset: rows hidden before are shown
+  // again by the pass below (rowsHiddenInView_ stays as it was).
   horizontalHeader()->setVisible(model_->fixedRows() > 0);
   applyColumnLayout();
   applyRowVisibility();

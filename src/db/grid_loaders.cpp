@@ -1,5 +1,7 @@
 #include "db/grid_loaders.h"
 
+#include <algorithm>
+
 #include "common/dates.h"
 #include "common/err.h"
 #include "common/errlog.h"
@@ -12,28 +14,35 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// The cells of the current record in field order. With displayDates, date columns other than
-// FILEDATE and UPDDATE are shown in the display date format. Each value stays in its own
-// cell, also when it holds a tab. A number or date that repeats the value of the row before
-// (whose cells are `before`) takes its text: a column of repeated values holds one text.
-std::vector<QString> RecordCells(const RecordSet& rs, bool displayDates,
-                                 const std::vector<QString>* before = nullptr) {
-  std::vector<QString> cells;
-  cells.reserve(size_t(rs.fieldCount()));
+// Writes the cells of the current record in field order into `cells` (one per field). With
+// displayDates, date columns other than FILEDATE and UPDDATE are shown in the display date
+// format. Each value stays in its own cell, also when it holds a tab. A number or date that
+// repeats the value of the row before (whose cells are `above`) takes its text: a column of
+// repeated values holds one text.
+void FillCells(const RecordSet& rs, bool displayDates, std::vector<QString>& cells,
+               const std::vector<QString>* above) {
+  cells.resize(std::max(cells.size(), size_t(rs.fieldCount())));
   for (int i = 0; i < rs.fieldCount(); ++i) {
-    if (before && size_t(i) < before->size() && rs.textIsMade(i) && rs.sameAsRowBefore(i)) {
-      cells.push_back((*before)[size_t(i)]);
+    QString& cell = cells[size_t(i)];
+    if (above && size_t(i) < above->size() && rs.textIsMade(i) && rs.sameAsRowBefore(i)) {
+      cell = (*above)[size_t(i)];
       continue;
     }
     if (displayDates && rs.fieldKind(i) == FieldKind::DateTime) {
       const QString name = rs.fieldName(i).toUpper();
       if (name != QLatin1String("FILEDATE") && name != QLatin1String("UPDDATE")) {
-        cells.push_back(rs.isNull(i) ? QString() : DBDateDisp(rs.value(i)));
+        cell = rs.isNull(i) ? QString() : DBDateDisp(rs.value(i));
         continue;
       }
     }
-    cells.push_back(rs.text(i));
+    cell = rs.text(i);
   }
+}
+
+std::vector<QString> RecordCells(const RecordSet& rs, bool displayDates,
+                                 const std::vector<QString>* above = nullptr) {
+  std::vector<QString> cells;
+  FillCells(rs, displayDates, cells, above);
   return cells;
 }
 
@@ -65,18 +74,27 @@ bool LoadQuery(FlexGrid* fg, const QString& sql, bool displayDates, bool append,
   rs = RunQuery(sql);
   if (!rs.isOpen()) return Fail(fg, rs, routine);
   fg->setRedraw(false);
-  if (!append) fg->clearData();
   if (rs.eof()) {
+    if (!append) fg->clearData();
     rs.close();
     fg->setRedraw(true);
     return false;
   }
   fg->setCols(rs.fieldCount());
-  fg->reserveRows(rs.rowCount());
-  const std::vector<QString>* before = nullptr;
-  for (; !rs.eof(); rs.moveNext()) {
-    fg->addCells(RecordCells(rs, displayDates, before));
-    before = &fg->gridModel()->row(fg->rows() - 1).cells;
+  if (append) {
+    fg->reserveRows(rs.rowCount());
+    const std::vector<QString>* above = nullptr;
+    for (; !rs.eof(); rs.moveNext()) {
+      fg->addCells(RecordCells(rs, displayDates, above));
+      above = &fg->gridModel()->row(fg->rows() - 1).cells;
+    }
+  } else {
+    // The rows of the previous load are written over: freeing them all first and allocating
+    // anew took longer than the reading of the rows.
+    fg->refillRows(rs.rowCount(), [&](std::vector<QString>& cells, const std::vector<QString>* above) {
+      FillCells(rs, displayDates, cells, above);
+      rs.moveNext();
+    });
   }
   rs.close();
   fg->setRedraw(true);

@@ -75,6 +75,38 @@ TEST_P(GridLoaders, FGLoadReplacesTheRowsWithDefaultTexts) {
   EXPECT_TRUE(fg.redraw());
 }
 
+// A reload writes over the rows it finds: they come back as new rows, whatever the caller had
+// marked on them, whether the new load has fewer rows or more.
+TEST_P(GridLoaders, AReloadLeavesNothingOfThePreviousRows) {
+  fg.setSelectionMode(FlexGrid::SelectionMode::ListBox);
+  ASSERT_TRUE(FGLoad(&fg, kItemQuery + "ORDER BY RNo"));
+  for (int r = 1; r <= 3; ++r) {
+    fg.setRowData(r, "tag");
+    fg.setCellBackColor(r, 1, 0x0000FF);
+    fg.setCellToolTip(r, 1, "tip");
+    fg.setSelected(r, true);
+    fg.setRowOutlineLevel(r, 1);
+  }
+  fg.setRowHidden(2, true);
+  const auto expectFresh = [&](int from, int to) {
+    for (int r = from; r <= to; ++r) {
+      SCOPED_TRACE(r);
+      EXPECT_FALSE(fg.rowData(r).isValid());
+      EXPECT_EQ(fg.cellBackColor(r, 1), -1);
+      EXPECT_EQ(fg.cellToolTip(r, 1), "");
+      EXPECT_FALSE(fg.isSelected(r));
+      EXPECT_EQ(fg.rowOutlineLevel(r), 0);
+      EXPECT_FALSE(fg.isRowHidden(r));
+    }
+  };
+  ASSERT_TRUE(FGLoad(&fg, "SELECT Name, Price FROM items WHERE RNo > 1 ORDER BY RNo"));
+  EXPECT_EQ(dataRows(), (QStringList{"湯麵|12.5", "水餃|-3"}));
+  expectFresh(1, 2);
+  ASSERT_TRUE(FGLoad(&fg, "SELECT RNo, Name, Price, Note FROM items ORDER BY RNo DESC"));
+  EXPECT_EQ(dataRows(), (QStringList{"3|水餃|-3|", "2|湯麵|12.5|辣\t大碗", "1|炒飯|120|"}));
+  expectFresh(1, 3);
+}
+
 TEST_P(GridLoaders, LoadFGShowsDatesInTheDisplayFormatExceptFileAndUpdateDates) {
   ASSERT_TRUE(LoadFG(&fg, kItemQuery + "ORDER BY RNo"));
   EXPECT_EQ(dataRows(), (QStringList{
