@@ -47,10 +47,17 @@ frmCombo::frmCombo(QWidget* parent) : QDialog(parent) {
   PlaceFormBottomRight(this);
 }
 
+bool frmCombo::LoadList(const QString& pvSQL) {
+  if (FGLoad(fgCode, pvSQL)) return true;
+  // No rows clear the list; rows still there are the list of an earlier call, kept by a query
+  // that failed (logged by FGLoad): nothing to pick from.
+  return fgCode->rows() == fgCode->fixedRows();
+}
+
 bool frmCombo::ShowPick(const QString& pvSQL, QLineEdit* ptxt1, QLineEdit* ptxt2,
                         const QString& pvLabel1, const QString& pvLabel2) {
   return RunLogged(QStringLiteral("ShowPick"), false, [&] {
-    if (!pvSQL.isEmpty()) FGLoad(fgCode, pvSQL);
+    if (!pvSQL.isEmpty() && !LoadList(pvSQL)) return false;
     PlaceFormBottomRight(this);
     if (!pvLabel1.isEmpty()) fgCode->setColCaption(0, pvLabel1);
     if (!pvLabel2.isEmpty() && fgCode->cols() > 1) fgCode->setColCaption(1, pvLabel2);
@@ -63,7 +70,7 @@ bool frmCombo::ShowPick(const QString& pvSQL, QLineEdit* ptxt1, QLineEdit* ptxt2
 
 bool frmCombo::PickItem(const QString& pvSQL, QString& pvItem) {
   return RunLogged(QStringLiteral("PickItem"), false, [&] {
-    FGLoad(fgCode, pvSQL);
+    if (!LoadList(pvSQL)) return false;
     if (!runPick()) return false;
     pvItem = fgCode->textMatrix(pickedRow_, 0);
     return true;

@@ -41,6 +41,8 @@ class frmCombo : public QDialog {
  private:
   // Shows the window modally; true when a row was picked.
   bool runPick();
+  // Fills the list from the query; false when the query failed.
+  bool LoadList(const QString& pvSQL);
 
   QPushButton* cmdCancel;
   QPushButton* cmdPageDown;

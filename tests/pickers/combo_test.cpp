@@ -56,6 +56,26 @@ TEST_F(ComboTest, ClosingWithoutAPickLeavesTheBoxesUntouched) {
   }
 }
 
+// A query that fails is logged and opens nothing: the list of the call before is not offered.
+TEST_F(ComboTest, AFailedQueryOpensNothingAndPicksNothing) {
+  QLineEdit txt1(QStringLiteral("old1"));
+  PlayPicker first([&](QDialog*) { ClickCell(w.fgCode, 1, 0); });
+  ASSERT_TRUE(w.ShowPick(kTypes, &txt1, nullptr));
+  const QString bad = QStringLiteral("Select TypeNo, TypeName From NoSuchTable");
+  for (bool viaPickItem : {false, true}) {
+    SCOPED_TRACE(viaPickItem ? "PickItem" : "ShowPick");
+    txt1.setText(QStringLiteral("old1"));
+    QString item = QStringLiteral("kept");
+    const int boxes = errorBoxes();
+    PlayPicker play;  // the window must not open
+    EXPECT_FALSE(viaPickItem ? w.PickItem(bad, item) : w.ShowPick(bad, &txt1, nullptr));
+    EXPECT_EQ(play.shown(), 0);
+    EXPECT_EQ(txt1.text(), QStringLiteral("old1"));
+    EXPECT_EQ(item, QStringLiteral("kept"));
+    EXPECT_EQ(errorBoxes(), boxes + 1);
+  }
+}
+
 TEST_F(ComboTest, EmptyQueryTextShowsThePreviousListUnchanged) {
   QLineEdit txt1;
   PlayPicker play([&](QDialog*) { ClickCell(w.fgCode, 1); });
