@@ -1,6 +1,6 @@
 #pragma once
 // The windows at the size of a large chain (zrxbench item-page / store-menu), each beside its
-// floor, three rounds, the best time of each counting.
+// floor, nine rounds: the best time of each, and the median of the ratio taken within a round.
 #include <QString>
 
 // The item page (tab 單品) loading a category of `items` items (made for the measurement in

@@ -166,6 +166,13 @@ int RunXX(const CommandLine& cl, const BatchConsole& io) {
 
 }  // namespace
 
+QString NativePath(const QString& path) { return QDir::toNativeSeparators(path); }
+
+QString OneLine(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  return text;
+}
+
 BatchConsole StdConsole() {
   return {[](const QString& line) { WriteTo(stdout, line); },
           [](const QString& line) { WriteTo(stderr, line); }};

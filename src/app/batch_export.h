@@ -24,6 +24,11 @@ inline constexpr int kBatchOk = 0;
 inline constexpr int kBatchFailed = 1;      // a check, the start or a store failed
 inline constexpr int kBatchBadCommand = 2;  // the command line cannot be understood
 
+// A path as the messages show it.
+QString NativePath(const QString& path);
+// A message on one line (its CR LF made blanks), for stderr.
+QString OneLine(QString text);
+
 // Runs the export chosen by cl on the open head-office connection (the start-up is done).
 // Returns kBatchOk only when the export succeeded for every store.
 int RunBatchExport(const CommandLine& cl, const BatchConsole& io);

@@ -5,17 +5,6 @@
 #include "common/files.h"
 #include "distribution/menu_merge.h"
 
-namespace {
-
-QString NativePath(const QString& path) { return QDir::toNativeSeparators(path); }
-
-QString OneLine(QString text) {
-  text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-  return text;
-}
-
-}  // namespace
-
 int RunMergeMenuBatch(const CommandLine& cl, const BatchConsole& io) {
   if (!FolderExists(cl.mergeFolder)) {
     io.err(QStringLiteral("the folder ") + NativePath(cl.mergeFolder) +

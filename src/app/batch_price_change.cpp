@@ -17,11 +17,6 @@
 
 namespace {
 
-QString OneLine(QString text) {
-  text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-  return text;
-}
-
 // The rows of the batch as the tab loads it; false after a database error.
 bool ReadBatch(const QDate& begin, const QDate& end, QList<PCBatchItem>& batch) {
   batch.clear();
@@ -42,7 +37,6 @@ bool ReadBatch(const QDate& begin, const QDate& end, QList<PCBatchItem>& batch) 
   return true;
 }
 
-QString NativePath(const QString& path) { return QDir::toNativeSeparators(path); }
 
 }  // namespace
 

@@ -9,12 +9,6 @@
 #include "db/connection_limits.h"
 #include "distribution/ss_preview.h"
 
-namespace {
-
-QString NativePath(const QString& path) { return QDir::toNativeSeparators(path); }
-
-}  // namespace
-
 int RunSSPreviewBatch(const CommandLine& cl, const BatchConsole& io) {
   QStringList stores;
   QDate useDate;

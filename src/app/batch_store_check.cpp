@@ -9,12 +9,6 @@
 #include "distribution/fm_store_menu.h"
 #include "store/store_check_page.h"
 
-namespace {
-
-QString NativePath(const QString& path) { return QDir::toNativeSeparators(path); }
-
-}  // namespace
-
 int RunStoreCheckBatch(const CommandLine& cl, const BatchConsole& io) {
   QStringList stores;
   if (!ReadBatchStores(cl, io, stores)) return kBatchFailed;

@@ -18,6 +18,7 @@
 #include "distribution/shared_export_page.h"
 #include "distribution/ss_export_page.h"
 #include "distribution/xx_export_page.h"
+#include "distribution/xx_files.h"
 #include "menu/category/category_page.h"
 #include "menu/item/item_page.h"
 #include "menu/note/note_page.h"
@@ -93,7 +94,7 @@ void fmZRX0103::InitForm() {
   ssExportPage->SetupStoreGrid();
   xxExportPage->SetupStoreGrid();
   xxExportPage->SetupParamGrids();
-  xxExportPage->ReadXXFile2FG(WorkPath(QStringLiteral("XXFileTmp.txt")));
+  xxExportPage->ReadXXFile2FG(XXWorkFilePath());
 
   CheckTable(tabPage->isTabVisible(TabPriceChange));
   ReadStartValues();

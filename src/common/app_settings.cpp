@@ -9,8 +9,6 @@ AppSettings& App() {
 
 bool IsDevelopmentRun() { return App().DevRun; }
 
-QString ProgPath(const QString& fileName) { return QDir(App().ProgDir).filePath(fileName); }
-
 QString WorkFolder() { return App().WorkDir.isEmpty() ? App().ProgDir : App().WorkDir; }
 
 QString WorkPath(const QString& fileName) { return QDir(WorkFolder()).filePath(fileName); }

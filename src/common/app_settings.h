@@ -59,7 +59,6 @@ AppSettings& App();
 bool IsDevelopmentRun();
 
 // Program folder helpers: paths beside the program folder.
-QString ProgPath(const QString& fileName);  // ProgDir/fileName
 QString WorkFolder();                       // WorkDir (ProgDir when WorkDir is empty)
 QString WorkPath(const QString& fileName);  // WorkFolder()/fileName
 QString DatPath(const QString& fileName);   // DatDir/fileName

@@ -67,6 +67,11 @@ bool ToBig5(const QString& text, QByteArray& out, QString* bad) {
   return false;
 }
 
+QString CodePointText(const QString& ch) {
+  const char32_t u = ch.isEmpty() ? 0 : ch.toUcs4().value(0);
+  return QStringLiteral("U+%1").arg(uint(u), 4, 16, QLatin1Char('0')).toUpper();
+}
+
 QString FromBig5(const QByteArray& bytes) {
   // One pass with one converter: a byte that does not start a valid sequence (or a sequence
   // cut off at the end) becomes U+FFFD and the conversion goes on after it.

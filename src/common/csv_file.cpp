@@ -50,8 +50,9 @@ bool CsvFileWriter::commit(QString* error) {
     if (error && error->isEmpty()) *error = path_ + QStringLiteral(": not open");
     return false;
   }
-  const QString writeError = file_.errorString();
+  QString writeError = file_.errorString();  // of a failed write, before the flush
   const bool flushed = file_.flush();
+  if (!flushed) writeError = file_.errorString();
   file_.close();
   if (failed_ || !flushed) {
     if (error) *error = path_ + QStringLiteral(": ") + writeError;

@@ -3,18 +3,18 @@
 // Mouse, keyboard, selection and editing are in flexgrid_view.cpp and flexgrid_editing.cpp.
 #include "common/flexgrid.h"
 
-#include <QHash>
-
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPalette>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
 #include "common/big5.h"
+#include "common/csv_file.h"
 #include "common/flexgrid_model.h"
 #include "common/text_file.h"
 #include "common/xlsx_file.h"
@@ -37,15 +37,6 @@ int LongestLineWidth(const QFontMetrics& fm, const QString& text) {
   const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
   for (const QString& l : lines) w = std::max(w, fm.horizontalAdvance(l));
   return w;
-}
-
-QString CsvField(const QString& text) {
-  if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-      !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-    return text;
-  QString t = text;
-  t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-  return QLatin1Char('"') + t + QLatin1Char('"');
 }
 
 }  // namespace
@@ -484,8 +475,8 @@ bool FlexGrid::saveCSV(const QString& path, QString* error, CsvEncoding encoding
   QString text;
   for (int r = 0; r < rows(); ++r) {
     QStringList fields;
-    for (int c = 0; c < cols(); ++c) fields << CsvField(model_->text(r, c));
-    text += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    for (int c = 0; c < cols(); ++c) fields << model_->text(r, c);
+    text += CsvRecord(fields) + QStringLiteral("\r\n");
   }
   QByteArray bytes;
   if (encoding == CsvEncoding::Utf8Bom) {

@@ -8,10 +8,10 @@
 
 #include "common/big5.h"
 #include "common/err.h"
-#include "common/file_problem.h"
 #include "common/settings_store_file.h"
 #include "common/settings_store_text.h"
 #include "common/temp_beside.h"
+#include "common/text_file.h"
 
 namespace {
 
@@ -40,19 +40,9 @@ bool Fail(QString* error, const QString& text) {
 // permissions the old file had.
 bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* error) {
   QString why;
-  const QString temp = ReserveTempBeside(path, &why);
-  if (temp.isEmpty())
-    return Fail(error, QStringLiteral("無法寫入設定檔 %1: %2").arg(path, why));
-  QFile out(temp);
-  const bool written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() &&
-                       out.flush();
-  if (!written) why = FileProblem(out, true);
-  out.close();
-  if (written && QFileInfo::exists(path)) QFile::setPermissions(temp, QFile::permissions(path));
-  if (!written) {
-    QFile::remove(temp);
-    return Fail(error, QStringLiteral("無法寫入設定檔 %1: %2").arg(path, why));
-  }
+  const QString temp = WriteStoreTempBytes(path, bytes, &why);
+  if (temp.isEmpty()) return Fail(error, why);
+  if (QFileInfo::exists(path)) QFile::setPermissions(temp, QFile::permissions(path));
   if (!ReplaceWithTemp(temp, path, &why)) return Fail(error, why);
   return true;
 }

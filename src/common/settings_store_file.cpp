@@ -7,27 +7,13 @@
 
 #include "common/big5.h"
 #include "common/file_problem.h"
+#include "common/text_lines.h"
 
 namespace {
 
 bool Fail(QString* error, const QString& text) {
   if (error) *error = text;
   return false;
-}
-
-// The lines between the line ends, a CR before a line end dropped; a line end at the very end
-// leaves no empty last line.
-template <typename Text, typename Char>
-QList<Text> LinesOf(const Text& text, Char lf, Char cr) {
-  QList<Text> lines = text.split(lf);
-  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-  for (Text& line : lines)
-    if (line.endsWith(cr)) line.chop(1);
-  return lines;
-}
-
-QString CodePoint(const QString& ch) {
-  return QStringLiteral("U+%1").arg(uint(ch.toUcs4().value(0)), 4, 16, QLatin1Char('0')).toUpper();
 }
 
 }  // namespace
@@ -58,7 +44,7 @@ bool ReadSettingsFile(const QString& path, SettingsFileText& file, QString* erro
   }
   file.encoding = SettingsFileText::Encoding::Big5;
   file.text = FromBig5(file.raw);
-  const QStringList lines = LinesOf(file.text, QLatin1Char('\n'), QLatin1Char('\r'));
+  const QStringList lines = SplitLines(file.text, QLatin1Char('\n'), QLatin1Char('\r'));
   for (int i = 0; i < lines.size(); ++i) {
     if (lines[i].contains(QChar::ReplacementCharacter))
       return Fail(error, QStringLiteral("設定檔 %1 第 %2 行不是 UTF-8 也不是 Big5 編碼的文字")
@@ -79,9 +65,9 @@ bool EncodeSettingsText(const SettingsFileText& file, const QString& newText, QB
   // The lines before and after what changed keep their bytes (two Big5 codes may stand for
   // one character, so decoding and encoding again could change a line the user never
   // touched); only the lines between are encoded.
-  const QList<QByteArray> oldRaw = LinesOf(file.raw, '\n', '\r');
-  const QStringList oldLines = LinesOf(file.text, QLatin1Char('\n'), QLatin1Char('\r'));
-  const QStringList newLines = LinesOf(newText, QLatin1Char('\n'), QLatin1Char('\r'));
+  const QList<QByteArray> oldRaw = SplitLines(file.raw, '\n', '\r');
+  const QStringList oldLines = SplitLines(file.text, QLatin1Char('\n'), QLatin1Char('\r'));
+  const QStringList newLines = SplitLines(newText, QLatin1Char('\n'), QLatin1Char('\r'));
   const QByteArray eol = newText.contains(QLatin1String("\r\n")) ? "\r\n" : "\n";
   const qsizetype common = qMin(oldLines.size(), newLines.size());
   qsizetype head = 0;
@@ -97,7 +83,7 @@ bool EncodeSettingsText(const SettingsFileText& file, const QString& newText, QB
     if (!ToBig5(newLines[i], bytes, &bad)) {
       out.clear();
       return Fail(error, QStringLiteral("設定檔是 Big5 編碼, 無法寫入字元「%1」(%2)")
-                             .arg(bad, CodePoint(bad)));
+                             .arg(bad, CodePointText(bad)));
     }
     out += bytes + eol;
   }

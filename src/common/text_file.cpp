@@ -8,6 +8,7 @@
 #include "common/file_problem.h"
 #include "common/store_file_temp.h"
 #include "common/temp_beside.h"
+#include "common/text_lines.h"
 
 namespace {
 
@@ -15,11 +16,6 @@ bool fail(QString* error, const QString& message) {
   SetErr(kFileErrorNumber, message);
   if (error) *error = message;
   return false;
-}
-
-QString codePoint(const QString& ch) {
-  const char32_t u = ch.isEmpty() ? 0 : ch.toUcs4().value(0);
-  return QStringLiteral("U+%1").arg(uint(u), 4, 16, QLatin1Char('0')).toUpper();
 }
 
 // The lines in Big5, CR LF after each; false with the message when a character cannot be held.
@@ -31,7 +27,7 @@ bool encodeLines(const QString& path, const QStringList& lines, QByteArray& cont
     if (!ToBig5(lines.at(i), bytes, &bad)) {
       return fail(error, QStringLiteral("第 %1 行的字元「%2」(%3) 無法以 Big5 編碼寫入檔案 %4")
                              .arg(i + 1)
-                             .arg(bad, codePoint(bad), path));
+                             .arg(bad, CodePointText(bad), path));
     }
     content += bytes;
     content += "\r\n";
@@ -142,18 +138,6 @@ bool readStoreBytes(const QString& path, QByteArray& raw, QString* error) {
   return true;
 }
 
-// The parts between the line ends ("\n", a CR before it dropped); a line end at the very end
-// leaves no empty last line.
-template <typename Text, typename Char>
-QList<Text> splitLines(const Text& text, Char lf, Char cr) {
-  QList<Text> lines = text.split(lf);
-  if (lines.back().isEmpty()) lines.removeLast();  // the line end of the last line
-  for (Text& line : lines) {
-    if (line.endsWith(cr)) line.chop(1);
-  }
-  return lines;
-}
-
 }  // namespace
 
 bool ReadStoreFile(const QString& path, QStringList& lines, QString* error) {
@@ -162,7 +146,7 @@ bool ReadStoreFile(const QString& path, QStringList& lines, QString* error) {
   if (!readStoreBytes(path, raw, error)) return false;
   const QString text = FromBig5(raw);
   if (text.isEmpty()) return true;
-  lines = splitLines(text, QLatin1Char('\n'), QLatin1Char('\r'));
+  lines = SplitLines(text, QLatin1Char('\n'), QLatin1Char('\r'));
   return true;
 }
 
@@ -174,7 +158,7 @@ bool ReadStoreFileChecked(const QString& path, QStringList& lines, QString* erro
   if (!readStoreBytes(path, bytes, error)) return false;
   const QString text = FromBig5(bytes);
   if (text.isEmpty()) return true;
-  lines = splitLines(text, QLatin1Char('\n'), QLatin1Char('\r'));
+  lines = SplitLines(text, QLatin1Char('\n'), QLatin1Char('\r'));
   for (int i = 0; i < lines.size(); ++i) {
     if (lines[i].contains(QChar::ReplacementCharacter)) {
       lines.clear();
@@ -191,7 +175,7 @@ bool ReadStoreFileChecked(const QString& path, QStringList& lines, QString* erro
   if (raw) {
     // A line feed is never the second byte of a Big5 character, so the file's bytes split
     // into the same lines as its text.
-    *raw = splitLines(bytes, '\n', '\r');
+    *raw = SplitLines(bytes, '\n', '\r');
     if (raw->size() != lines.size()) {
       lines.clear();
       raw->clear();

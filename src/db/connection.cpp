@@ -149,8 +149,6 @@ QString MaskPassword(const QString& connStr) {
   return out;
 }
 
-int StatementWatchGraceSeconds(int commandTimeoutSec) { return qMax(2, commandTimeoutSec / 10); }
-
 const QString TransactionInterruptedText = QStringLiteral(
     "交易進行中與資料庫的連線中斷, 已重新連線; 這筆交易的變更都沒有寫入");
 

@@ -50,10 +50,6 @@ class Connection {
   QString driverName() const;  // QPSQL, QODBC, QSQLITE
   QSqlDatabase& db() { return db_; }
 
-  // The command time-out the connection was opened with (0: no limit). PostgreSQL gets it as
-  // the server's statement time-out and a watch that cuts the connection when the server stops
-  // answering; ODBC as each statement's SQL_ATTR_QUERY_TIMEOUT.
-  int commandTimeout() const { return commandTimeoutSec_; }
   // True when the connection was open and has since been lost (server gone, connection cut by
   // the statement watch, database file unreachable): every further statement would fail until
   // reopen(). Found after a failed statement on every driver, from the driver's own state
@@ -76,7 +72,7 @@ class Connection {
   // Runs the statement (prepared with params when bound); false with Err() set on failure.
   bool run(QSqlQuery& q, const QString& sql, const QVariantList* params);
   RecordSet readRows(QSqlQuery& q);
-  // Arms the statement watch for the life of the returned guard (nothing without a watch).
+  // Arms the statement watch while it lives (nothing without a watch).
   class Watch;
 
   QString connStr_;

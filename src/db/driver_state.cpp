@@ -35,8 +35,7 @@ DeadAnswer OdbcConnectionDead(const QSqlDatabase& db) {
   return dead == SQL_CD_TRUE ? DeadAnswer::Dead : DeadAnswer::Alive;
 }
 
-}  // namespace
-
+// The PostgreSQL client connection under a QPSQL database, null otherwise.
 PGconn* PgConnOf(const QSqlDatabase& db) {
   if (!IsDriver(db, "QPSQL")) return nullptr;
   const QVariant h = db.driver()->handle();
@@ -45,6 +44,8 @@ PGconn* PgConnOf(const QSqlDatabase& db) {
   if (!type.contains("PGconn") && !type.contains("pg_conn")) return nullptr;
   return *static_cast<PGconn* const*>(h.data());
 }
+
+}  // namespace
 
 int PgSocketOf(const QSqlDatabase& db) {
   PGconn* pg = PgConnOf(db);

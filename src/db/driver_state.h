@@ -7,8 +7,6 @@
 
 typedef struct pg_conn PGconn;
 
-// The PostgreSQL client connection under a QPSQL database, null otherwise.
-PGconn* PgConnOf(const QSqlDatabase& db);
 // The socket of that connection, -1 when there is none.
 int PgSocketOf(const QSqlDatabase& db);
 

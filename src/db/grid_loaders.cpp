@@ -24,7 +24,7 @@ void FillCells(const RecordSet& rs, bool displayDates, std::vector<QString>& cel
   cells.resize(std::max(cells.size(), size_t(rs.fieldCount())));
   for (int i = 0; i < rs.fieldCount(); ++i) {
     QString& cell = cells[size_t(i)];
-    if (above && size_t(i) < above->size() && rs.textIsMade(i) && rs.sameAsRowBefore(i)) {
+    if (above && size_t(i) < above->size() && rs.repeatsRowBefore(i)) {
       cell = (*above)[size_t(i)];
       continue;
     }

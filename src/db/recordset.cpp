@@ -106,18 +106,13 @@ QString RecordSet::text(int i) const {
   return valueText(rows_[pos_][i], fieldKind(i));
 }
 
-bool RecordSet::textIsMade(int i) const {
-  if (eof() || i < 0 || i >= fieldCount()) return false;
-  const QVariant& v = rows_[pos_][size_t(i)];
-  return !v.isNull() && (v.typeId() != QMetaType::QString || fieldKind(i) == FieldKind::Number);
-}
-
-bool RecordSet::sameAsRowBefore(int i) const {
+bool RecordSet::repeatsRowBefore(int i) const {
   if (eof() || pos_ == 0 || i < 0 || i >= fieldCount()) return false;
   const QVariant& v = rows_[pos_][size_t(i)];
   const QVariant& before = rows_[pos_ - 1][size_t(i)];
-  if (v.isNull() || before.isNull()) return v.isNull() && before.isNull();
-  return v.typeId() == before.typeId() && v == before;
+  if (v.isNull() || before.isNull()) return false;  // a NULL's text is no text at all
+  const bool made = v.typeId() != QMetaType::QString || fieldKind(i) == FieldKind::Number;
+  return made && v.typeId() == before.typeId() && v == before;
 }
 
 double RecordSet::number(int i) const { return Val(text(i)); }

@@ -39,11 +39,10 @@ class RecordSet {
   QVariant value(const QString& name) const { return value(fieldIndex(name)); }
   QString text(int i) const;
   QString text(const QString& name) const { return text(fieldIndex(name)); }
-  // True when text(i) is made anew for each row (numbers, dates), not shared with the value
-  // read; and when field i holds the same value as in the row before (NULL only as NULL).
-  // A reader keeping thousands of rows shares the text of a repeated value.
-  bool textIsMade(int i) const;
-  bool sameAsRowBefore(int i) const;
+  // True when text(i) is made anew for each row (a number, a date, not a text shared with the
+  // value read) and field i holds the value it held in the row before (NULL only as NULL): a
+  // reader keeping thousands of rows shares the text of the row before.
+  bool repeatsRowBefore(int i) const;
   double number(int i) const;  // numeric value of text(); non-numbers give 0
   double number(const QString& name) const { return number(fieldIndex(name)); }
 

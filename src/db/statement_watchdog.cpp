@@ -2,6 +2,10 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
+
+int StatementWatchGraceSeconds(int commandTimeoutSec) { return std::max(2, commandTimeoutSec / 10); }
+
 StatementWatchdog::StatementWatchdog() {
   // Every member is set by now; only now may the thread that reads them run.
   thread_ = std::thread([this] { run(); });

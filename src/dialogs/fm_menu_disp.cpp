@@ -1,7 +1,6 @@
 #include "dialogs/fm_menu_disp.h"
 
 #include "common/err.h"
-#include "common/errlog.h"
 #include "common/flexgrid.h"
 #include "common/status_line.h"
 #include "common/window_helpers.h"

@@ -4,7 +4,6 @@
 
 #include "common/app_settings.h"
 #include "common/err.h"
-#include "common/errlog.h"
 #include "common/flexgrid.h"
 #include "common/quote.h"
 #include "common/window_helpers.h"

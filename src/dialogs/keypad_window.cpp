@@ -131,22 +131,17 @@ bool TextKeypadWindow::openWithHeader(QString& pvInputText, const QString& pvHea
                  pvDefault);
 }
 
-void TextKeypadWindow::caretToEnd() { txtDisp->setCursorPosition(txtDisp->text().size()); }
-
 void TextKeypadWindow::cmdNum_Click(const QString& caption) {
   AppendToDisplay(txtDisp, caption);
-  caretToEnd();
   txtDisp->setFocus();
 }
 
 void TextKeypadWindow::cmdChr_Click(const QString& caption) {
   AppendToDisplay(txtDisp, caption);
-  caretToEnd();
 }
 
 void TextKeypadWindow::cmdBack_Click() {
   BackSpaceDisplay(txtDisp);
-  caretToEnd();
 }
 
 void TextKeypadWindow::cmdClear_Click() {

@@ -86,7 +86,4 @@ class TextKeypadWindow : public KeypadWindow {
   // The focus in the display with the caret after its text (the dialog's own focus handling
   // would select the whole text).
   void focusOnOpen() override;
-
- private:
-  void caretToEnd();
 };

@@ -6,7 +6,6 @@
 #include "common/app_settings.h"
 #include "common/err.h"
 #include "common/export_folder_lock.h"
-#include "common/big5.h"
 #include "common/errlog.h"
 #include "common/logs.h"
 #include "common/prompts.h"

@@ -2,7 +2,6 @@
 
 #include <QFile>
 
-#include "common/big5.h"
 #include "common/err.h"
 #include "distribution/export_checks.h"
 #include "distribution/ss_file_builder.h"

@@ -2,8 +2,9 @@
 // The preview of an SS export (tab "轉出分店SS檔", button 預覽異動; --export-ss --preview):
 // for each store the SS file the export would write now, composed by the export's own code and
 // kept in memory, compared with the last file the export wrote for that store (ss_sent_files.h).
-// Nothing is written: no SS file, no copy, no log row (the orphan items and notes that the export
-// removes from the database first are left out of the menu as it is read).
+// No SS file and no copy are written, nothing in the database is changed (the orphan items and
+// notes that the export removes first are left out of the menu as it is read); a store that
+// cannot be composed is reported and logged as the export reports it.
 #include <QDate>
 #include <QString>
 #include <vector>
@@ -38,7 +39,6 @@ class SSPreview {
   // One store's preview; its changes are appended to *lines when given.
   SSStorePreview Store(const QString& storeID, std::vector<SSChangeLine>* lines = nullptr) const;
 
-  QDate useDate() const { return useDate_; }
   // The StoreSS folder whose copies are compared with.
   QString folder() const { return folder_; }
 

@@ -25,7 +25,6 @@ QString CopyPath(const QString& storeFileFolder, const QString& storeID) {
 // as written. False (nothing changed) where the file system has no such names.
 bool LinkCopy(const QString& written, const QString& path) {
 #ifdef Q_OS_UNIX
-  if (written.isEmpty()) return false;
   const QString temp = StoreFileTempPath(path);
   if (::link(QFile::encodeName(written).constData(), QFile::encodeName(temp).constData()) != 0)
     return false;

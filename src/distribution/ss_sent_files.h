@@ -19,7 +19,7 @@ QString SSSentFolder(const QString& storeFileFolder);
 // place the store's earlier copy is removed (a later preview then finds no earlier file rather
 // than a wrong one) and the reason goes to the run log; false in that case.
 bool KeepSentSSFile(const QString& storeFileFolder, const QString& storeID,
-                    const QByteArray& content, const QString& written = QString());
+                    const QByteArray& content, const QString& written);
 
 // The copy kept for a store.
 struct SSSentFile {

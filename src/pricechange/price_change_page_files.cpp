@@ -11,6 +11,7 @@
 #include "common/prompts.h"
 #include "common/status_line.h"
 #include "db/adodb.h"
+#include "db/hq_sql.h"
 #include "dialogs/pickers.h"
 #include "pricechange/pc_file_writer.h"
 #include "pricechange/price_change_checks.h"
@@ -64,10 +65,8 @@ void PriceChangePage::cmdUpdateMenuType_Click() {
   if (!FileTarget(begin, folder)) return;
   BusyGuard busy(window());
   const QString categories = TCCategoryListSql();
-  Connection* db = HQConnection();
-  RecordSet rs = db ? db->query(categories) : RecordSet();
+  RecordSet rs = QueryHQ(categories);
   if (!rs.isOpen()) {
-    if (!db) SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
     LogError(QStringLiteral("fmZRX0103_cmdUpdateMenuType_Click"));
     return;
   }

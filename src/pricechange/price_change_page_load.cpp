@@ -87,8 +87,7 @@ void PriceChangePage::GetPCData() {
   }
   fg3->clearData();
   stoppedItemNo_.clear();
-  rowsWatch.watch(QStringLiteral("PriceChange"), batch);
-  rowsWatch.take();
+  rowsWatch.watch(QStringLiteral("PriceChange"), batch);  // the rows are taken when the tab is left
   if (rs.eof()) return;
   fg3->setRedraw(false);
   for (; !rs.eof(); rs.moveNext()) AppendRow(PriceChangeFromRecord(rs));

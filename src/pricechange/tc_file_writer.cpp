@@ -4,6 +4,7 @@
 #include "common/quote.h"
 #include "common/text_file.h"
 #include "db/adodb.h"
+#include "db/hq_sql.h"
 #include "db/recordset.h"
 #include "distribution/tablecsv.h"
 #include "pricechange/line_break_refusal.h"
@@ -49,12 +50,7 @@ QString TCCategoryListSql() {
 bool ReadTCCategories(const QStringList& numbers, QList<TCCategory>& chosen, QStringList& unknown) {
   chosen.clear();
   unknown.clear();
-  Connection* db = HQConnection();
-  if (!db) {
-    SetErr(kDbErrorNumber, QStringLiteral("Connection is not open"));
-    return false;
-  }
-  RecordSet rs = db->query(TCCategoryListSql());
+  RecordSet rs = QueryHQ(TCCategoryListSql());
   if (!rs.isOpen()) return false;
   QStringList wanted;
   for (const QString& n : numbers) wanted << NumText(Val(n));

@@ -25,7 +25,7 @@ TEST_P(ItemPageKeysTest, CtrlCReplacesTheCopyFileWithTheSelectedRowsInBig5) {
                   "2,\xB6\xA7\xAC\x4B\xC4\xD1,60,70,80,K,-,N02,,\r\n")},
       {{}, QByteArray()},
   };
-  const QString path = ProgPath("CopyS2Temp.txt");
+  const QString path = WorkPath("CopyS2Temp.txt");
   for (const Case& k : cases) {
     SCOPED_TRACE(k.selected.join(",").toStdString());
     {
@@ -44,7 +44,7 @@ TEST_P(ItemPageKeysTest, CtrlCReplacesTheCopyFileWithTheSelectedRowsInBig5) {
 }
 
 TEST_P(ItemPageKeysTest, CtrlCWithATextBig5CannotHoldReportsAndLeavesNoFile) {
-  const QString path = ProgPath("CopyS2Temp.txt");
+  const QString path = WorkPath("CopyS2Temp.txt");
   db->exec("Update MenuItem Set ItemName = '牛肉麵😀' Where ItemName = '牛肉麵'");
   auto w = OpenItems("1");
   FlexGrid* fg1 = Grid(*w);

@@ -9,7 +9,7 @@
 
 class SetItemAutoNotesTest : public SetItemTest {
  protected:
-  static QString CopyPath() { return ProgPath("CopyNoteTemp.txt"); }
+  static QString CopyPath() { return WorkPath("CopyNoteTemp.txt"); }
   static QByteArray ReadBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

@@ -10,7 +10,7 @@
 
 class SetItemCopyTest : public SetItemTest {
  protected:
-  static QString CopyPath() { return ProgPath("CopyS2Temp.txt"); }
+  static QString CopyPath() { return WorkPath("CopyS2Temp.txt"); }
   static QByteArray Big5Lines(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) {

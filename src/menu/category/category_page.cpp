@@ -82,8 +82,7 @@ void CategoryPage::SetupGrid() {
 void CategoryPage::LoadCategories() {
   FGLoad(fg0, CategoryQuery());
   fg0->autoSizeAll();
-  rowsWatch.watch(QStringLiteral("MenuType"));
-  rowsWatch.take();
+  rowsWatch.watch(QStringLiteral("MenuType"));  // the rows are taken when the tab is left
 }
 
 void CategoryPage::fg0_DblClick(int, int) {
