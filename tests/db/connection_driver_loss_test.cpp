@@ -16,11 +16,6 @@
 
 namespace {
 
-enum class Driver { PG, PgOdbc, SQLite };
-const char* DriverName(Driver d) {
-  return d == Driver::PG ? "PG" : d == Driver::PgOdbc ? "PgOdbc" : "SQLite";
-}
-
 // The database of one driver that the test can take away and bring back.
 class AwayDatabase {
  public:
@@ -86,11 +81,6 @@ class DriverLoss : public ::testing::TestWithParam<Driver> {
   }
   void TearDown() override { SetHQConnection(nullptr); }
 
-  int told(const QString& text) const {
-    int n = 0;
-    for (const PromptRequest& r : prompts.asked) n += r.text == text ? 1 : 0;
-    return n;
-  }
   // Reopens tried so far (each of up to four open attempts), from the run log.
   int reopens() const {
     const QString log = dir.readLog();
@@ -120,13 +110,13 @@ TEST_P(DriverLoss, StatementAfterLossThenReopenFailingTwiceThenBack) {
     EXPECT_EQ(HQConnection(), hq);  // the first use tries, and the user is told once
     EXPECT_EQ(reopens(), 1);
     EXPECT_EQ(dir.readLog().count("Retry count"), 3);
-    EXPECT_EQ(told(HQReconnectFailedText), 1);
+    EXPECT_EQ(prompts.countText(HQReconnectFailedText), 1);
     EXPECT_TRUE(HQConnection()->query("SELECT count(*) FROM lossprobe").failed());
     EXPECT_EQ(reopens(), 1);  // uses within the wait try nothing
     clock.pass(HQReopenWaitSeconds(1));
     HQConnection();  // the wait is over: tried again, not told again
     EXPECT_EQ(reopens(), 2);
-    EXPECT_EQ(told(HQReconnectFailedText), 1);
+    EXPECT_EQ(prompts.countText(HQReconnectFailedText), 1);
     EXPECT_TRUE(HQConnectionLost());
     EXPECT_TRUE(dir.readLog().contains(
         QStringLiteral("next attempt in %1 s").arg(HQReopenWaitSeconds(2))));
@@ -141,13 +131,13 @@ TEST_P(DriverLoss, StatementAfterLossThenReopenFailingTwiceThenBack) {
     EXPECT_EQ(HQConnection(), hq);
     EXPECT_FALSE(HQConnectionLost());
     EXPECT_TRUE(reads());
-    EXPECT_EQ(told(HQReconnectedText), 1);
+    EXPECT_EQ(prompts.countText(HQReconnectedText), 1);
     EXPECT_EQ(prompts.asked.size(), 2);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, DriverLoss,
                          ::testing::Values(Driver::PG, Driver::PgOdbc, Driver::SQLite),
-                         [](const auto& info) { return std::string(DriverName(info.param)); });
+                         DriverParamName);
 
 }  // namespace

@@ -17,24 +17,6 @@
 
 namespace {
 
-enum class Driver { PG, PgOdbc, SQLite };
-const char* DriverName(Driver d) {
-  return d == Driver::PG ? "PG" : d == Driver::PgOdbc ? "PgOdbc" : "SQLite";
-}
-std::string DriverParamName(const ::testing::TestParamInfo<Driver>& info) {
-  return DriverName(info.param);
-}
-
-// Ends the server process of the head-office connection from a second connection.
-void TerminateHQBackend(TestDb& db) {
-  const QString pid = HQConnection()->query("SELECT pg_backend_pid()").text(0);
-  ASSERT_FALSE(pid.isEmpty());
-  auto admin = Connection::open(db.connStr());
-  ASSERT_TRUE(admin);
-  // (waiting until the server process has ended)
-  ASSERT_EQ(admin->query("SELECT pg_terminate_backend(" + pid + ", 10000)").text(0).toLower(), "true");
-}
-
 // The head-office connection through the driver, to a test database of its own.
 class ConnectionLoss : public ::testing::TestWithParam<Driver> {
  protected:
@@ -56,11 +38,6 @@ class ConnectionLoss : public ::testing::TestWithParam<Driver> {
     db.reset();
     prompts.reset();
     dir.reset();
-  }
-  int Told(const QString& text) const {
-    int n = 0;
-    for (const PromptRequest& r : prompts->asked) n += r.text == text ? 1 : 0;
-    return n;
   }
 
   std::unique_ptr<TempProgramDir> dir;
@@ -94,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Drivers, ConnectionLoss,
 
 TEST_P(ConnectionLossPg, LostConnectionIsReopenedOnNextUseAndTheUserToldOnce) {
   Connection* before = HQConnection();
-  TerminateHQBackend(*db);
+  TerminateHQBackend(db->connStr());
   // The statement that meets the lost connection fails; the loss is then known.
   EXPECT_FALSE(before->query("SELECT 1").isOpen());
   EXPECT_TRUE(HQConnectionLost());
@@ -103,12 +80,12 @@ TEST_P(ConnectionLossPg, LostConnectionIsReopenedOnNextUseAndTheUserToldOnce) {
   EXPECT_EQ(after, before);
   EXPECT_FALSE(HQConnectionLost());
   EXPECT_EQ(after->query("SELECT 41 + 1").text(0), "42");
-  EXPECT_EQ(Told(HQReconnectedText), 1);
+  EXPECT_EQ(prompts->countText(HQReconnectedText), 1);
 
   // Further uses of a healthy connection say nothing more.
   HQConnection();
   HQConnection();
-  EXPECT_EQ(Told(HQReconnectedText), 1);
+  EXPECT_EQ(prompts->countText(HQReconnectedText), 1);
   EXPECT_EQ(prompts->countKind(PromptKind::SelfClosing), 1);
 }
 
@@ -119,11 +96,11 @@ TEST_P(ConnectionLossPg, TransactionOverAReopenedConnectionFailsAndWritesNothing
   bool lateInsert = true;
   const bool committed = RunHQTransaction([&] {
     EXPECT_GE(hq->exec("INSERT INTO losskeys VALUES (1)"), 0);
-    TerminateHQBackend(*db);
+    TerminateHQBackend(db->connStr());
     EXPECT_LT(hq->exec("INSERT INTO losskeys VALUES (2)"), 0);
     // A helper that asks for the head-office connection opens it again ...
     EXPECT_EQ(HQConnection(), hq);
-    EXPECT_EQ(Told(HQReconnectedText), 1);
+    EXPECT_EQ(prompts->countText(HQReconnectedText), 1);
     // ... and what the work does next is no longer part of the transaction: refused.
     lateInsert = HQConnection()->exec("INSERT INTO losskeys VALUES (3)") >= 0;
     EXPECT_EQ(Err().Description, TransactionInterruptedText);

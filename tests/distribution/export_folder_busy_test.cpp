@@ -13,7 +13,7 @@
 #include "app/batch_export.h"
 #include "common/export_folder_lock.h"
 #include "common/system_info.h"
-#include "db/menu_schema.h"
+#include "distribution/batch_export_fixture.h"
 #include "distribution/shared_export.h"
 #include "distribution/ss_export.h"
 #include "distribution/xx_files.h"
@@ -23,24 +23,14 @@
 
 namespace {
 
-class ExportFolderBusyTest : public ::testing::TestWithParam<Backend> {
+class ExportFolderBusyTest : public BatchExportFixture {
  protected:
   void SetUp() override {
-    REQUIRE_BACKEND(GetParam());
-    qputenv("ZRX_NO_PAUSE", "1");
-    dir = std::make_unique<TempProgramDir>();
-    db = std::make_unique<TestDb>(GetParam(), QStringLiteral("app_menu.sql"));
-    ASSERT_TRUE(db->ok()) << db->error().toStdString();
-    RunMenuSchemaUpgrade(false);
-    ASSERT_TRUE(ftp.isValid());
+    BatchExportFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_TRUE(QDir().mkpath(StoreSS()));
   }
-  void TearDown() override {
-    db.reset();
-    dir.reset();
-  }
 
-  QString StoreSS() const { return ftp.path() + QStringLiteral("/StoreSS"); }
   QString Update() const { return ftp.path(); }
   QStringList TextFiles(const QString& folder) const {
     return QDir(folder).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
@@ -52,12 +42,6 @@ class ExportFolderBusyTest : public ::testing::TestWithParam<Backend> {
     f.write(ExportFolderLock::HolderText(
         {QStringLiteral("王小明"), computer, pid, QDateTime(QDate(2024, 5, 1), QTime(9, 30, 0))}));
   }
-
-  std::unique_ptr<TempProgramDir> dir;
-  std::unique_ptr<TestDb> db;
-  QTemporaryDir ftp;
-  QStringList out, err;
-  const QString tomorrow = QDate::currentDate().addDays(1).toString(QStringLiteral("yyyy-MM-dd"));
 };
 
 }  // namespace
@@ -74,8 +58,8 @@ TEST_P(ExportFolderBusyTest, TheCommandLineStopsWithTheHolderNamedAndExitCodeOne
     QString folder;
   };
   const Case cases[] = {
-      {{"--export-ss", "--stores", "A02", "--date", tomorrow, "--ftp-root", ftp.path()}, StoreSS()},
-      {{"--export-xx", "--stores", "A02", "--date", tomorrow, "--ftp-root", ftp.path(), "--xx-file",
+      {{"--export-ss", "--stores", "A02", "--date", Iso(tomorrow), "--ftp-root", ftp.path()}, StoreSS()},
+      {{"--export-xx", "--stores", "A02", "--date", Iso(tomorrow), "--ftp-root", ftp.path(), "--xx-file",
         xxRows},
        StoreSS()},
       {{"--export-shared", "--folder", Update(), "--menu"}, Update()},
@@ -99,7 +83,7 @@ TEST_P(ExportFolderBusyTest, AWindowWaitsWhenAskedAndExportsOnceTheFolderIsFree)
 
   // Stopped: nothing written, the reason in the result.
   prompts.no();
-  SSExportResult stopped = RunSSExport(ftp.path(), QDate::currentDate().addDays(1), {"A02"}, {});
+  SSExportResult stopped = RunSSExport(ftp.path(), tomorrow, {"A02"}, {});
   EXPECT_TRUE(stopped.error.contains(QStringLiteral("本次轉出已停止"))) << stopped.error.toStdString();
   EXPECT_TRUE(stopped.written.isEmpty());
   EXPECT_TRUE(TextFiles(StoreSS()).isEmpty());
@@ -108,7 +92,7 @@ TEST_P(ExportFolderBusyTest, AWindowWaitsWhenAskedAndExportsOnceTheFolderIsFree)
   prompts.yes();
   QTimer::singleShot(300, [&first] { first.release(); });
   QStringList status;
-  SSExportResult waited = RunSSExport(ftp.path(), QDate::currentDate().addDays(1), {"A02"}, {},
+  SSExportResult waited = RunSSExport(ftp.path(), tomorrow, {"A02"}, {},
                                       [&](const QString& s) { status << s; });
   EXPECT_TRUE(waited.error.isEmpty()) << waited.error.toStdString();
   EXPECT_EQ(waited.written.size(), 1);
@@ -129,7 +113,7 @@ TEST_P(ExportFolderBusyTest, AWindowWaitsWhenAskedAndExportsOnceTheFolderIsFree)
 TEST_P(ExportFolderBusyTest, ALockLeftByAKilledRunDoesNotStopTheExport) {
   LeaveLock(StoreSS(), 2147480000, SystemComputerName());  // a process that no longer runs
   ScriptedPrompts prompts;
-  const SSExportResult r = RunSSExport(ftp.path(), QDate::currentDate().addDays(1), {"A02"}, {});
+  const SSExportResult r = RunSSExport(ftp.path(), tomorrow, {"A02"}, {});
   EXPECT_TRUE(r.error.isEmpty()) << r.error.toStdString();
   EXPECT_EQ(r.written.size(), 1);
   EXPECT_TRUE(prompts.asked.isEmpty());

@@ -3,12 +3,16 @@
 // program folder and FTP root, scripted prompts, the head-office database with the menu
 // tables created and the chain loaded, and store A01's own database with its tables
 // (ss_store_db.sql). A02 names a store database that does not exist.
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 
+#include "support/batch_line.h"
 #include "support/scripted_prompts.h"
 #include "support/test_env.h"
 
@@ -54,3 +58,26 @@ QStringList FileValues(const QString& line);
 // The rows of a store menu window's grid the store gets (cells without the reason column), in
 // grid order.
 QList<QStringList> SoldRows(const FlexGrid* fg);
+// Every file below folder (hidden ones too, in every subfolder), sorted.
+QStringList FilesBelow(const QString& folder);
+
+// The command line on the small chain: a folder for the files it writes, its stdout and
+// stderr lines.
+class SSChainCommandLine : public ::testing::TestWithParam<Backend> {
+ protected:
+  void SetUp() override {
+    REQUIRE_BACKEND(GetParam());
+    chain = std::make_unique<SSChain>(GetParam());
+    ASSERT_TRUE(chain->ok()) << chain->error().toStdString();
+    ASSERT_TRUE(out.isValid());
+  }
+  void TearDown() override { chain.reset(); }
+
+  int Run(const QStringList& args) { return RunBatchLine(args, stdoutLines, stderrLines); }
+  // The lines of a CSV file written as UTF-8 with a byte order mark and CR LF.
+  static QStringList CsvLines(const QString& path);
+
+  std::unique_ptr<SSChain> chain;
+  QTemporaryDir out;
+  QStringList stdoutLines, stderrLines;
+};

@@ -17,17 +17,6 @@ namespace {
 
 const QDate kUseDate = QDate::currentDate().addDays(1);
 
-// Ends the server process of the head-office connection from a second connection, and waits
-// until it has ended.
-void TerminateHQBackend(const QString& connStr) {
-  const QString pid = HQConnection()->query("SELECT pg_backend_pid()").text(0);
-  auto admin = Connection::open(connStr);
-  ASSERT_TRUE(admin);
-  ASSERT_EQ(admin->query("SELECT pg_terminate_backend(" + pid + ", 10000)").text(0).toLower(), "true");
-}
-
-enum class Driver { PG, PgOdbc };
-
 class SSExportConnectionLoss : public ::testing::TestWithParam<Driver> {
  protected:
   void SetUp() override {
@@ -90,8 +79,6 @@ TEST_P(SSExportConnectionLoss, CommandLineSummaryCountsStoresNotAttemptedApart) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, SSExportConnectionLoss, ::testing::Values(Driver::PG, Driver::PgOdbc),
-                         [](const auto& info) {
-                           return std::string(info.param == Driver::PG ? "PG" : "PgOdbc");
-                         });
+                         DriverParamName);
 
 }  // namespace

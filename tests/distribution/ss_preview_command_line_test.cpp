@@ -3,48 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include "app/batch_export.h"
 #include "app/command_line.h"
 #include "distribution/ss_chain.h"
 #include "distribution/ss_export.h"
-#include "support/batch_line.h"
 
 namespace {
 
 const QDate kUseDate = QDate::currentDate().addDays(1);
 const QString kDate = kUseDate.toString("yyyy-MM-dd");
 
-class SSPreviewCommandLine : public ::testing::TestWithParam<Backend> {
+class SSPreviewCommandLine : public SSChainCommandLine {
  protected:
-  void SetUp() override {
-    REQUIRE_BACKEND(GetParam());
-    chain = std::make_unique<SSChain>(GetParam());
-    ASSERT_TRUE(chain->ok()) << chain->error().toStdString();
-    ASSERT_TRUE(out.isValid());
-  }
-  void TearDown() override { chain.reset(); }
-
+  // The run for the use date on the chain's FTP root.
   int Run(QStringList args) {
     args << "--date" << kDate << "--ftp-root" << chain->ftpRoot();
-    return RunBatchLine(args, stdoutLines, stderrLines);
-  }
-  QStringList FilesBelowRoot() const {
-    QStringList files;
-    QDirIterator it(chain->ftpRoot(), QDir::Files | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) files << it.next();
-    files.sort();
-    return files;
+    return SSChainCommandLine::Run(args);
   }
   QString Detail() const { return out.filePath("detail.csv"); }
-
-  std::unique_ptr<SSChain> chain;
-  QTemporaryDir out;
-  QStringList stdoutLines, stderrLines;
 };
 
 }  // namespace
@@ -71,7 +49,7 @@ TEST(SSPreviewOptions, BelongToTheSSExport) {
 
 TEST_P(SSPreviewCommandLine, OneLinePerStoreAndEveryChangeInTheDetailFile) {
   ASSERT_EQ(Run({"--export-ss", "--stores", "A01"}), kBatchOk) << stderrLines.join('\n').toStdString();
-  const QStringList exported = FilesBelowRoot();
+  const QStringList exported = FilesBelow(chain->ftpRoot());
   chain->db->exec("UPDATE MenuItem SET Price1 = 35 WHERE ItemName = '紅茶'");
   chain->db->exec("UPDATE MenuType SET TypeName = '飲品' WHERE TypeNo = 2");
 
@@ -86,13 +64,10 @@ TEST_P(SSPreviewCommandLine, OneLinePerStoreAndEveryChangeInTheDetailFile) {
                                         "earlier file, 0 failed"))
       << stdoutLines[2].toStdString();
   EXPECT_EQ(stdoutLines[3], "written: " + QDir::toNativeSeparators(Detail()));
-  EXPECT_EQ(FilesBelowRoot(), exported);  // no SS file, no copy
+  EXPECT_EQ(FilesBelow(chain->ftpRoot()), exported);  // no SS file, no copy
 
-  QFile f(Detail());
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const QByteArray bytes = f.readAll();
-  EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
-  EXPECT_EQ(QString::fromUtf8(bytes.mid(3)).split("\r\n"),
+  ASSERT_TRUE(QFile::exists(Detail()));
+  EXPECT_EQ(CsvLines(Detail()),
             (QStringList{"分店別,區段,種類,異動,類別,編號,名稱,欄位,原值,新值",
                          "A01,MENUTYPE,類別,修改,2,,飲品,TypeName,飲料,飲品",
                          "A01,MENUITEM,單品,修改,2,1,紅茶,Price1,30,35", ""}));
@@ -109,7 +84,7 @@ TEST_P(SSPreviewCommandLine, AStoreThatFailsEndsWithExitCodeOneAndNoDetailFile) 
       << stderrLines.join('\n').toStdString();
   EXPECT_FALSE(QFile::exists(Detail()));
   EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
-  EXPECT_TRUE(FilesBelowRoot().isEmpty());
+  EXPECT_TRUE(FilesBelow(chain->ftpRoot()).isEmpty());
 
   // The export's checks come first: a store the list does not hold.
   EXPECT_EQ(Run({"--export-ss", "--stores", "Z99", "--preview"}), kBatchFailed);

@@ -3,28 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "common/dates.h"
 #include "common/status_line.h"
 #include "distribution/fm_ss_preview.h"
+#include "distribution/ss_chain.h"
 #include "distribution/ss_export.h"
 #include "ss_tab_fixture.h"
 
 namespace {
 
-class SSPreviewTab : public SSRunTabTest {
- protected:
-  QStringList FilesBelowRoot() const {
-    QStringList files;
-    QDirIterator it(ftpRoot, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) files << it.next();
-    files.sort();
-    return files;
-  }
-};
+class SSPreviewTab : public SSRunTabTest {};
 
 }  // namespace
 
@@ -33,7 +24,7 @@ TEST_P(SSPreviewTab, OpensTheWindowForTheSelectedStoresAndWritesNothing) {
   EXPECT_EQ(page->cmdPreviewSS->text(), "預覽異動");
   Select({"A01"});
   page->cmdExportSSMenu_Click();
-  const QStringList exported = FilesBelowRoot();
+  const QStringList exported = FilesBelow(ftpRoot);
   ASSERT_FALSE(exported.isEmpty());
 
   Select({"A01", "A02"});
@@ -46,7 +37,7 @@ TEST_P(SSPreviewTab, OpensTheWindowForTheSelectedStoresAndWritesNothing) {
   EXPECT_EQ(window->fgPreview->rows(), window->fgPreview->fixedRows() + 2);
   EXPECT_EQ(window->fgPreview->textMatrix(1, 1), "未異動");
   EXPECT_EQ(window->fgPreview->textMatrix(2, 1), "無上次轉出檔案");
-  EXPECT_EQ(FilesBelowRoot(), exported);
+  EXPECT_EQ(FilesBelow(ftpRoot), exported);
 
   // One window at a time.
   page->cmdPreviewSS_Click();

@@ -2,39 +2,14 @@
 // menu as the window 分店實際菜單 shows it, every section with its rows and the rows left out.
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include "app/batch_export.h"
 #include "app/command_line.h"
 #include "distribution/ss_chain.h"
 #include "distribution/ss_export.h"
-#include "support/batch_line.h"
 
 namespace {
 
-class StoreMenuCommandLine : public ::testing::TestWithParam<Backend> {
- protected:
-  void SetUp() override {
-    REQUIRE_BACKEND(GetParam());
-    chain = std::make_unique<SSChain>(GetParam());
-    ASSERT_TRUE(chain->ok()) << chain->error().toStdString();
-    ASSERT_TRUE(out.isValid());
-  }
-  void TearDown() override { chain.reset(); }
-  int Run(const QStringList& args) { return RunBatchLine(args, stdoutLines, stderrLines); }
-  QStringList CsvLines(const QString& path) const {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = f.readAll();
-    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
-    return QString::fromUtf8(bytes.mid(3)).split("\r\n");
-  }
-
-  std::unique_ptr<SSChain> chain;
-  QTemporaryDir out;
-  QStringList stdoutLines, stderrLines;
-};
+class StoreMenuCommandLine : public SSChainCommandLine {};
 
 }  // namespace
 

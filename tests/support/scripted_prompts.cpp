@@ -29,6 +29,13 @@ int ScriptedPrompts::countKind(PromptKind k) const {
   return n;
 }
 
+int ScriptedPrompts::countText(const QString& text) const {
+  int n = 0;
+  for (const auto& r : asked)
+    if (r.text == text) ++n;
+  return n;
+}
+
 QStringList ScriptedPrompts::errorRoutines() const {
   QStringList names;
   const QString head = QStringLiteral("處理程序: (");

@@ -23,6 +23,8 @@ class ScriptedPrompts : public Prompts {
   int pending() const { return int(answers_.size()); }
   QString lastText() const { return asked.isEmpty() ? QString() : asked.back().text; }
   int countKind(PromptKind k) const;
+  // How many questions or messages had exactly this text.
+  int countText(const QString& text) const;
   // The routines named by the error boxes of the error logger, in order.
   QStringList errorRoutines() const;
 

@@ -12,6 +12,7 @@
 
 #include "common/err.h"
 #include "common/quote.h"
+#include "db/adodb.h"
 #include "db/connection.h"
 #include "support/test_env.h"
 
@@ -117,4 +118,21 @@ QString PgOdbcConnStr(const QString& pg) {
       .arg(ConnStrValue(pg, QStringLiteral("Data Source")), ConnStrValue(pg, QStringLiteral("Port")),
            ConnStrValue(pg, QStringLiteral("Initial Catalog")),
            ConnStrValue(pg, QStringLiteral("User ID")), ConnStrValue(pg, QStringLiteral("Password")));
+}
+
+const char* DriverName(Driver d) {
+  return d == Driver::PG ? "PG" : d == Driver::PgOdbc ? "PgOdbc" : "SQLite";
+}
+
+std::string DriverParamName(const ::testing::TestParamInfo<Driver>& info) {
+  return DriverName(info.param);
+}
+
+void TerminateHQBackend(const QString& adminConnStr) {
+  const QString pid = HQConnection()->query("SELECT pg_backend_pid()").text(0);
+  ASSERT_FALSE(pid.isEmpty());
+  auto admin = Connection::open(adminConnStr);
+  ASSERT_TRUE(admin);
+  // (waiting until the server process has ended)
+  ASSERT_EQ(admin->query("SELECT pg_terminate_backend(" + pid + ", 10000)").text(0).toLower(), "true");
 }

@@ -3,7 +3,10 @@
 // must not go through: frozen (SIGSTOP), stopped and started again, or asking for a password.
 // Continued and removed when the object goes. The port is a free one the system hands out, or
 // the first free one of ZRX_SPARE_PG_PORTS ("45150-45159") when that is set.
+#include <gtest/gtest.h>
+
 #include <QString>
+#include <string>
 
 class ThrowawayServer {
  public:
@@ -35,3 +38,12 @@ class ThrowawayServer {
 // The PostgreSQL connection string pg (Provider=PostgreSQL) as a connection through the
 // PostgreSQL ODBC driver to the same server, catalogue and user.
 QString PgOdbcConnStr(const QString& pg);
+
+// The drivers a head-office connection can go through, for tests run over each of them.
+enum class Driver { PG, PgOdbc, SQLite };
+const char* DriverName(Driver d);
+std::string DriverParamName(const ::testing::TestParamInfo<Driver>& info);
+
+// Ends the server process of the head-office connection from a second connection opened with
+// adminConnStr, and waits until it has ended.
+void TerminateHQBackend(const QString& adminConnStr);
